@@ -1,0 +1,437 @@
+// The window layer: activation, modal runs, unload, timers, pauses, drawing,
+// input filtering, pointer confinement and the end of the program.
+#include "ui/Audio.h"
+#include "ui/Blit.h"
+#include "ui/Colour.h"
+#include "ui/ControlArray.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/LightControls.h"
+#include "ui/Pause.h"
+#include "ui/Pointer.h"
+#include "ui/Program.h"
+#include "ui/Services.h"
+#include "ui/Snapshot.h"
+#include "ui/Timer.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+#include <ctime>
+
+namespace {
+
+QStringList journal;
+
+// A board-like window that logs its activations.
+class Under : public ui::FormOf<Under> {
+public:
+    Under() : FormOf(400, 300)
+    {
+        button.move(10, 10, 50, 50);
+        button.onClick = [] { journal << "Under.click"; };
+    }
+    void Form_Load() override { journal << "Under.load"; }
+    void Form_Activate() override
+    {
+        journal << "Under.activate";
+        if (onActivate)
+            onActivate();
+    }
+    std::function<void()> onActivate;
+    ui::Button button{this};
+};
+
+// A dialog over it.
+class Dialog : public ui::FormOf<Dialog> {
+public:
+    Dialog() : FormOf(200, 100)
+    {
+        ok.move(5, 5, 40, 40);
+        ok.onClick = [this] {
+            journal << "Dialog.ok";
+            unload();
+            // Touching the window's own members after unloading is safe.
+            ok.setBackColor(0xFF);
+            journal << "Dialog.ok.end";
+        };
+    }
+    void Form_Load() override { journal << "Dialog.load"; }
+    void Form_Activate() override
+    {
+        journal << "Dialog.activate";
+        if (onActivate)
+            onActivate();
+    }
+    void Form_Unload() override { journal << "Dialog.unload"; }
+    std::function<void()> onActivate;
+    ui::Button ok{this};
+};
+
+class Inner : public ui::FormOf<Inner> {
+public:
+    Inner() : FormOf(100, 80) { stop.move(5, 5, 30, 30); }
+    void Form_Activate() override
+    {
+        journal << "Inner.activate";
+        if (onActivate)
+            onActivate();
+    }
+    std::function<void()> onActivate;
+    ui::Button stop{this};
+};
+
+class Ticking : public ui::FormOf<Ticking> {
+public:
+    Ticking() : FormOf(100, 100) { timer.onTimer = [this] { ++ticks; }; }
+    ui::Timer timer{this, 20};
+    int ticks = 0;
+};
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+class TestWindowLayer : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ui::resetForTests();
+        ui::resetServices();
+        ui::setSoundBackend(std::make_unique<ui::RecordingSoundBackend>());
+        ui::setPauseScale(0);
+        journal.clear();
+    }
+    void cleanup() { ui::resetForTests(); }
+
+    void closingModalGivesOneActivation()
+    {
+        Under::get().show();
+        QTimer::singleShot(0, [] { QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton); });
+        Dialog::get().showModal();
+        journal << "after modal";
+        QCOMPARE(journal, QStringList({"Under.load", "Under.activate", "Dialog.load", "Dialog.activate",
+                                       "Dialog.ok", "Dialog.unload", "Under.activate", "Dialog.ok.end",
+                                       "after modal"}));
+        QVERIFY(!Dialog::loaded());
+    }
+
+    void modalClosedInsideActivationNestsOneActivation()
+    {
+        // The board's activation opens a dialog; its closing re-enters the
+        // board's activation before the code after the modal show goes on.
+        int runs = 0;
+        Under::get().onActivate = [&runs] {
+            if (++runs > 1)
+                return;
+            QTimer::singleShot(0, [] { QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton); });
+            Dialog::get().showModal();
+            journal << "resumed";
+        };
+        Under::get().show();
+        QCOMPARE(runs, 2);
+        const qsizetype nested = journal.lastIndexOf("Under.activate");
+        QVERIFY(nested < journal.indexOf("resumed"));
+        QCOMPARE(journal.count("Under.activate"), 2);
+    }
+
+    void showingTheActiveWindowAgainDoesNotActivate()
+    {
+        Under::get().show();
+        Under::get().show();
+        QCOMPARE(journal.count("Under.activate"), 1);
+    }
+
+    void hidingTheTopWindowActivatesTheOneBelow()
+    {
+        Under::get().show();
+        Dialog::get().show();
+        Dialog::get().hide();
+        QCOMPARE(journal, QStringList({"Under.load", "Under.activate", "Dialog.load", "Dialog.activate",
+                                       "Under.activate"}));
+        QVERIFY(Dialog::loaded());
+    }
+
+    void modalBlocksInputToOtherWindows()
+    {
+        Under::get().show();
+        QTimer::singleShot(0, [] {
+            QTest::mouseClick(&Under::get().button, Qt::LeftButton);
+            QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton);
+        });
+        Dialog::get().showModal();
+        QVERIFY(!journal.contains("Under.click"));
+        QVERIFY(journal.contains("Dialog.ok"));
+        // With the modal gone the board takes clicks again.
+        QTest::mouseClick(&Under::get().button, Qt::LeftButton);
+        QVERIFY(journal.contains("Under.click"));
+    }
+
+    void touchingAnUnloadedWindowLoadsItAgain()
+    {
+        Dialog::get().show();
+        Dialog::get().unload();
+        QVERIFY(!Dialog::loaded());
+        Dialog::get().ok.setBackColor(0);
+        QVERIFY(Dialog::loaded());
+        QCOMPARE(journal.count("Dialog.load"), 2);
+        QCOMPARE(journal.count("Dialog.unload"), 1);
+    }
+
+    void timersStopAtUnloadAndSkipPauses()
+    {
+        Ticking& t = Ticking::get();
+        t.timer.start();
+        QTRY_VERIFY(t.ticks >= 2);
+        // No tick during a real pause.
+        ui::setPauseScale(1);
+        const int before = t.ticks;
+        ui::pause(0.15);
+        QCOMPARE(t.ticks, before);
+        t.unload();
+        QVERIFY(!t.timer.isEnabled());
+    }
+
+    void pauseSleepsAndDropsInput()
+    {
+        Under::get().show();
+        ui::setPauseScale(1);
+        QWidget* target = &Under::get().button;
+        QTimer::singleShot(20, [target] {
+            const QPointF at(10, 10);
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        });
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = cpuSeconds();
+        ui::pause(0.3);
+        const double cpu = cpuSeconds() - cpu0;
+        QVERIFY(wall.elapsed() >= 290);
+        QVERIFY2(cpu < 0.15, qPrintable(QString("pause used %1 s of CPU").arg(cpu)));
+        QCoreApplication::processEvents();
+        QVERIFY(!journal.contains("Under.click"));
+    }
+
+    void pauseMeasuresAMonotonicClock()
+    {
+        // A wall clock just before midnight must not matter.
+        struct NearMidnight : ui::Clock {
+            std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
+            QDateTime wallClock() override { return QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 990)); }
+        };
+        ui::setClock(std::make_unique<NearMidnight>());
+        ui::setPauseScale(1);
+        QElapsedTimer wall;
+        wall.start();
+        ui::pause(0.05);
+        QVERIFY(wall.elapsed() < 1000);
+    }
+
+    void colourValuesAreBlueGreenRed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("yellow") << "65535" << QColor(255, 255, 0);
+        QTest::newRow("green") << "65280" << QColor(0, 255, 0);
+        QTest::newRow("red") << "255" << QColor(255, 0, 0);
+        QTest::newRow("blue") << "16711680" << QColor(0, 0, 255);
+        QTest::newRow("dark blue") << "6684673" << QColor(1, 0, 0x66);
+        QTest::newRow("not a number") << "abc" << QColor(0, 0, 0);
+    }
+    void colourValuesAreBlueGreenRed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(ui::toQColor(ui::colourFromText(text)), colour);
+        QCOMPARE(ui::fromQColor(colour), ui::colourFromText(text));
+    }
+
+    void spriteBlitsKeepTheBackgroundAroundTheSprite()
+    {
+        QImage dst(4, 1, QImage::Format_RGB32);
+        dst.fill(QColor(10, 20, 30));
+        QImage mask(4, 1, QImage::Format_RGB32), sprite(4, 1, QImage::Format_RGB32);
+        mask.fill(Qt::white);
+        sprite.fill(Qt::white);
+        mask.setPixel(1, 0, qRgb(0, 0, 0));
+        sprite.setPixel(1, 0, qRgb(200, 100, 50));
+        ui::bitBlt(dst, 0, 0, 4, 1, mask, 0, 0, ui::Rop::MergePaint);
+        ui::bitBlt(dst, 0, 0, 4, 1, sprite, 0, 0, ui::Rop::SrcAnd);
+        QCOMPARE(QColor(dst.pixel(0, 0)), QColor(10, 20, 30));
+        QCOMPARE(QColor(dst.pixel(1, 0)), QColor(200, 100, 50));
+        // Off-image parts are skipped, not wrapped.
+        ui::bitBlt(dst, 3, 0, 4, 1, sprite, 0, 0, ui::Rop::SrcCopy);
+        QCOMPARE(QColor(dst.pixel(3, 0)), QColor(Qt::white));
+    }
+
+    void maskPenKeepsOnlyTheColoursBits_data()
+    {
+        QTest::addColumn<uint>("tint");
+        QTest::addColumn<QColor>("result");
+        QTest::newRow("white leaves it") << 0xFFFFFFu << QColor(0x12, 0x34, 0x56);
+        QTest::newRow("black blacks it") << 0u << QColor(0, 0, 0);
+        QTest::newRow("blue keeps blue") << 0xFF0000u << QColor(0, 0, 0x56);
+    }
+    void maskPenKeepsOnlyTheColoursBits()
+    {
+        QFETCH(uint, tint);
+        QFETCH(QColor, result);
+        Under& u = Under::get();
+        u.setBackColor(ui::bgr(0x12, 0x34, 0x56));
+        u.setDrawMode(ui::DrawMode::MaskPen);
+        u.line(0, 0, u.width(), u.height(), tint, ui::BoxStyle::FilledBox);
+        QCOMPARE(QColor(u.canvas().pixel(100, 100)), result);
+    }
+
+    void drawingPersistsAcrossHideAndShow()
+    {
+        Under& u = Under::get();
+        u.show();
+        u.setDrawWidth(3);
+        u.line(100, 100, 200, 100, 0xFF);
+        u.hide();
+        u.show();
+        const QImage shot = u.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(150, 100)), QColor(255, 0, 0));
+    }
+
+    void labelsShowNamesAsPlainText()
+    {
+        Under& u = Under::get();
+        u.setBackColor(0xFFFFFF);
+        u.show();
+        ui::Label name(&u);
+        name.setAutoSize(true);
+        name.setTransparent(true);
+        name.move(10, 100);
+        name.setCaption("<b>Anna</b>");
+        const QFontMetrics fm(name.font());
+        QCOMPARE(name.width(), fm.horizontalAdvance("<b>Anna</b>"));
+        // The tags are drawn as letters: ink reaches well past "Anna".
+        const QImage shot = u.grab().toImage();
+        int rightmost = 0;
+        for (int y = 100; y < 100 + name.height(); ++y)
+            for (int x = 10; x < 10 + name.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    rightmost = std::max(rightmost, x);
+        QVERIFY(rightmost - 10 > fm.horizontalAdvance("Anna") + fm.horizontalAdvance("<b>"));
+    }
+
+    void grownArrayElementsCopyTheDesignAndStartHidden()
+    {
+        Under& u = Under::get();
+        ui::ControlArray<ui::Line> lines([&u](const ui::Line& d) {
+            auto l = std::make_unique<ui::Line>(&u);
+            l->setWidth(d.width());
+            l->setColour(d.colour());
+            return l;
+        });
+        auto& first = lines.add(0, std::make_unique<ui::Line>(&u));
+        first.setWidth(6);
+        first.setColour(0xFF00);
+        ui::Line& grown = lines.load(5);
+        QCOMPARE(grown.width(), 6);
+        QCOMPARE(grown.colour(), ui::Colour(0xFF00));
+        QVERIFY(!grown.isVisible());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, lines.load(5));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines[4]);
+    }
+
+    void snapshotShowsTheWindowsBelow()
+    {
+        Under& u = Under::get();
+        u.setBackColor(0xFF0000);
+        u.moveTo(0, 0);
+        u.show();
+        Dialog& d = Dialog::get();
+        d.moveTo(50, 50);
+        d.setBackColor(0xFF);
+        d.show();
+        const QImage under = ui::screenUnder(d, d.geometry());
+        QCOMPARE(under.size(), d.size());
+        QCOMPARE(QColor(under.pixel(100, 90)), QColor(0, 0, 255));
+    }
+
+    void shapedWindowTakesInputOnlyInsideItsShape()
+    {
+        Dialog& d = Dialog::get();
+        d.setShape(ui::roundRectRegion(0, 0, 200, 100, 40, 40));
+        QVERIFY(d.mask().contains(QPoint(100, 50)));
+        QVERIFY(!d.mask().contains(QPoint(0, 0)));
+        const QRegion star = ui::polygonRegion(QPolygon({QPoint(50, 0), QPoint(100, 100), QPoint(0, 100)}));
+        QVERIFY(star.contains(QPoint(50, 60)));
+        QVERIFY(!star.contains(QPoint(5, 5)));
+    }
+
+    void windowFollowsThePointerWhileDragged()
+    {
+        Dialog& d = Dialog::get();
+        d.moveTo(100, 100);
+        d.show();
+        d.ok.onMouseDown = [&d](int, int, int, int) { d.beginDrag(); };
+        QTest::mousePress(&d.ok, Qt::LeftButton, {}, QPoint(10, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), d.ok.mapToGlobal(QPointF(30, 40)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d.ok, &move);
+        QCOMPARE(d.pos(), QPoint(120, 130));
+        QTest::mouseRelease(&d.ok, Qt::LeftButton, {}, QPoint(30, 40));
+        QMouseEvent after(QEvent::MouseMove, QPointF(60, 60), d.ok.mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d.ok, &after);
+        QCOMPARE(d.pos(), QPoint(120, 130));
+    }
+
+    void confinedPointerStaysInItsRectangle()
+    {
+        Under& u = Under::get();
+        u.moveTo(0, 0);
+        u.show();
+        QPoint seen;
+        u.onMouseMove = [&seen](int, int, int x, int y) { seen = QPoint(x, y); };
+        ui::clipCursor(QRect(100, 100, 50, 50));
+        QMouseEvent far(QEvent::MouseMove, QPointF(300, 20), u.mapToGlobal(QPointF(300, 20)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&u, &far);
+        QCOMPARE(seen, QPoint(149, 100));
+        ui::releaseCursor();
+        QCoreApplication::sendEvent(&u, &far);
+        QCOMPARE(seen, QPoint(300, 20));
+    }
+
+    void endingInsideNestedModalsRunsNoMoreGameCode()
+    {
+        int ends = 0;
+        ui::setProgramEnd([&ends] { ++ends; });
+        Under::get().show();
+        Inner::get().stop.onClick = [] {
+            ui::endProgram();
+            journal << "after end";
+        };
+        Dialog::get().onActivate = [] {
+            QTimer::singleShot(0, [] { QTest::mouseClick(&Inner::get().stop, Qt::LeftButton); });
+            Inner::get().showModal();
+            journal << "after inner modal";
+        };
+        Under::get().button.onClick = [] {
+            Dialog::get().showModal();
+            journal << "after dialog modal";
+        };
+        QTest::mouseClick(&Under::get().button, Qt::LeftButton);
+        QCOMPARE(ends, 1);
+        QVERIFY(ui::ending());
+        QVERIFY(!journal.contains("after end"));
+        QVERIFY(!journal.contains("after inner modal"));
+        QVERIFY(!journal.contains("after dialog modal"));
+    }
+};
+
+QTEST_MAIN(TestWindowLayer)
+#include "test_window_layer.moc"

@@ -1,0 +1,80 @@
+// Raster operations on images.
+#include "ui/Blit.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace ui {
+
+void bitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy, Rop rop)
+{
+    if (dst.isNull() || src.isNull() || w <= 0 || h <= 0)
+        return;
+    if (dst.format() != QImage::Format_RGB32 && dst.format() != QImage::Format_ARGB32)
+        dst = dst.convertToFormat(QImage::Format_RGB32);
+    const QImage s = (src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32)
+        ? src
+        : src.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const int ty = dy + y, fy = sy + y;
+        if (ty < 0 || ty >= dst.height() || fy < 0 || fy >= s.height())
+            continue;
+        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(ty));
+        const auto* in = reinterpret_cast<const QRgb*>(s.constScanLine(fy));
+        for (int x = 0; x < w; ++x) {
+            const int tx = dx + x, fx = sx + x;
+            if (tx < 0 || tx >= dst.width() || fx < 0 || fx >= s.width())
+                continue;
+            const QRgb a = out[tx] & 0xFFFFFF;
+            const QRgb b = in[fx] & 0xFFFFFF;
+            QRgb r = b;
+            switch (rop) {
+            case Rop::SrcCopy: r = b; break;
+            case Rop::MergePaint: r = (a | ~b) & 0xFFFFFF; break;
+            case Rop::SrcAnd: r = a & b; break;
+            }
+            out[tx] = 0xFF000000u | r;
+        }
+    }
+}
+
+void stretchBlt(QImage& dst, const QRect& to, const QImage& src, const QRect& from)
+{
+    if (dst.isNull() || src.isNull() || to.isEmpty() || from.isEmpty())
+        return;
+    const QImage part = src.copy(from).scaled(to.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&dst);
+    p.drawImage(to.topLeft(), part);
+}
+
+void maskFill(QImage& img, const QRect& area, Colour c)
+{
+    if (img.isNull())
+        return;
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
+        img = img.convertToFormat(QImage::Format_RGB32);
+    const QRgb mask = 0xFF000000u | toQColor(c).rgb();
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            line[x] &= mask;
+    }
+}
+
+QRegion roundRectRegion(int x1, int y1, int x2, int y2, int w, int h)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), w / 2.0, h / 2.0);
+    return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+}
+
+QRegion polygonRegion(const QPolygon& points)
+{
+    return QRegion(points, Qt::WindingFill);
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+// The layer's own bookkeeping: the screen, the windows in stacking order,
+// the active window, the running modal windows, pauses and input filtering.
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+class Stage : public QObject {
+public:
+    static Stage& get();
+
+    QWidget& screen();
+
+    // Stacking order of the shown windows, bottom first.
+    void raise(Form* f);
+    void drop(Form* f);
+    const std::vector<Form*>& shown() const { return zorder_; }
+    void forget(Form* f);
+    void remember(Form* f);
+    const std::vector<Form*>& loaded() const { return loaded_; }
+
+    // Runs Form_Activate on the top window if it is not the active one.
+    void updateActive();
+    Form* active() const { return active_; }
+
+    // Modal runs.
+    void runModal(Form* f);
+    void quitModal(Form* f);
+    Form* topModal() const;
+
+    bool inputAllowedTo(const Form* f) const;
+
+    int pauseDepth = 0;
+    bool ending = false;
+
+    // Dragging a window by the pointer.
+    QPointer<Form> dragging;
+    QPoint dragOffset;
+    // Where the last button press happened, in screen pixels.
+    QPoint lastPress;
+
+    void reset();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    Stage();
+    struct ModalRun {
+        Form* form;
+        QEventLoop* loop;
+    };
+    QWidget* screen_ = nullptr;
+    std::vector<Form*> zorder_;
+    std::vector<Form*> loaded_;
+    std::vector<ModalRun> modals_;
+    Form* active_ = nullptr;
+};
+
+// The window a widget belongs to, or nullptr.
+Form* formOf(QObject* o);
+
+} // namespace ui

@@ -1,0 +1,289 @@
+// Drawing surfaces: background, picture, persistent drawing, lightweight
+// controls.
+#include "ui/Surface.h"
+
+#include "ui/Blit.h"
+#include "ui/Form.h"
+#include "ui/LightControls.h"
+#include "ui/Resources.h"
+#include "ui/Stage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+int buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
+    }
+}
+
+int buttonsOf(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= LeftButton;
+    if (b & Qt::RightButton) r |= RightButton;
+    if (b & Qt::MiddleButton) r |= MiddleButton;
+    return r;
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0)
+        | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+} // namespace
+
+Surface::Surface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    drawFont_ = designFont(QStringLiteral("MS Sans Serif"), 8);
+    setFont(drawFont_);
+}
+
+Surface::~Surface()
+{
+    for (LightControl* c : lights_)
+        c->parent_ = nullptr;
+}
+
+void Surface::setBackColor(Colour c)
+{
+    backColor_ = c;
+    cls();
+}
+
+void Surface::setPicture(const QImage& picture)
+{
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size());
+    cls();
+}
+
+void Surface::ensureCanvas()
+{
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (canvas_.size() == want)
+        return;
+    QImage grown(want, QImage::Format_RGB32);
+    grown.fill(toQColor(backColor_));
+    QPainter p(&grown);
+    if (!picture_.isNull())
+        p.drawImage(0, 0, picture_);
+    if (!canvas_.isNull())
+        p.drawImage(0, 0, canvas_);
+    canvas_ = std::move(grown);
+}
+
+QImage& Surface::canvas()
+{
+    ensureCanvas();
+    return canvas_;
+}
+
+const QImage& Surface::canvas() const
+{
+    const_cast<Surface*>(this)->ensureCanvas();
+    return canvas_;
+}
+
+void Surface::cls()
+{
+    canvas_ = QImage();
+    ensureCanvas();
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+void Surface::line(int x1, int y1, int x2, int y2, Colour c, BoxStyle style)
+{
+    ensureCanvas();
+    if (drawMode_ == DrawMode::MaskPen && style == BoxStyle::FilledBox) {
+        maskFill(canvas_, QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                QPoint(std::max(x1, x2), std::max(y1, y2))),
+                 c);
+        update();
+        return;
+    }
+    QPainter p(&canvas_);
+    if (drawMode_ == DrawMode::MaskPen)
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    const QColor colour = toQColor(c);
+    if (style == BoxStyle::FilledBox) {
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                         QPoint(std::max(x1, x2), std::max(y1, y2))),
+                   colour);
+    } else {
+        QPen pen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (drawWidth_ == 1)
+            pen.setCosmetic(true);
+        p.setPen(pen);
+        if (style == BoxStyle::Box)
+            p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                             QPoint(std::max(x1, x2), std::max(y1, y2))));
+        else
+            p.drawLine(x1, y1, x2, y2);
+    }
+    currentX = x2;
+    currentY = y2;
+    update();
+}
+
+void Surface::print(const QString& text)
+{
+    ensureCanvas();
+    QPainter p(&canvas_);
+    p.setFont(drawFont_);
+    p.setPen(toQColor(foreColor_));
+    const QFontMetrics fm(drawFont_);
+    p.drawText(QPoint(currentX, currentY + fm.ascent()), text);
+    currentY += fm.height();
+    update();
+}
+
+void Surface::refresh()
+{
+    if (isVisible())
+        repaint();
+}
+
+void Surface::move(int left, int top, int width, int height)
+{
+    setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void Surface::addLight(LightControl* c)
+{
+    // Called from the control's constructor: nothing to paint yet.
+    lights_.push_back(c);
+}
+
+void Surface::removeLight(LightControl* c)
+{
+    lights_.erase(std::remove(lights_.begin(), lights_.end(), c), lights_.end());
+    if (pressed_ == c)
+        pressed_ = nullptr;
+    if (hovered_ == c)
+        hovered_ = nullptr;
+    // Called from the control's destructor: repaint the whole surface.
+    update();
+}
+
+void Surface::lightChanged(const QRect& area)
+{
+    update(area.adjusted(-4, -4, 4, 4));
+}
+
+Form* Surface::form() const
+{
+    return formOf(const_cast<Surface*>(this));
+}
+
+void Surface::paintEvent(QPaintEvent* e)
+{
+    ensureCanvas();
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    p.drawImage(0, 0, canvas_);
+    for (const LightControl* c : lights_) {
+        if (c->isVisible())
+            c->paint(p);
+    }
+}
+
+void Surface::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ensureCanvas();
+}
+
+LightControl* Surface::lightAt(const QPoint& p) const
+{
+    for (auto it = lights_.rbegin(); it != lights_.rend(); ++it) {
+        if ((*it)->hasMouseHandlers() && (*it)->hit(p))
+            return *it;
+    }
+    return nullptr;
+}
+
+void Surface::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int b = buttonOf(e->button());
+    const int s = shiftOf(e->modifiers());
+    if (LightControl* c = lightAt(p)) {
+        pressed_ = c;
+        const QPoint o = c->bounds().topLeft();
+        if (c->onMouseDown)
+            dispatch([&] { c->onMouseDown(b, s, p.x() - o.x(), p.y() - o.y()); });
+        return;
+    }
+    pressed_ = nullptr;
+    if (onMouseDown)
+        dispatch([&] { onMouseDown(b, s, p.x(), p.y()); });
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int b = buttonsOf(e->buttons());
+    const int s = shiftOf(e->modifiers());
+    LightControl* c = pressed_ ? pressed_ : lightAt(p);
+    if (c != hovered_) {
+        hovered_ = c;
+        setCursor(c && c->mouseIcon() ? loadResCursor(c->mouseIcon()) : QCursor());
+    }
+    if (c) {
+        const QPoint o = c->bounds().topLeft();
+        if (c->onMouseMove)
+            dispatch([&] { c->onMouseMove(b, s, p.x() - o.x(), p.y() - o.y()); });
+        if (c->mouseIcon())
+            setCursor(loadResCursor(c->mouseIcon()));
+        return;
+    }
+    if (onMouseMove)
+        dispatch([&] { onMouseMove(b, s, p.x(), p.y()); });
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int b = buttonOf(e->button());
+    const int s = shiftOf(e->modifiers());
+    QPointer<Surface> self(this);
+    if (LightControl* c = pressed_) {
+        pressed_ = nullptr;
+        const QPoint o = c->bounds().topLeft();
+        const bool inside = c->hit(p);
+        if (c->onMouseUp)
+            dispatch([&] { c->onMouseUp(b, s, p.x() - o.x(), p.y() - o.y()); });
+        if (self && inside && b == LeftButton && c->onClick)
+            dispatch(c->onClick);
+        return;
+    }
+    if (onMouseUp)
+        dispatch([&] { onMouseUp(b, s, p.x(), p.y()); });
+    if (self && b == LeftButton && rect().contains(p) && onClick)
+        dispatch(onClick);
+}
+
+void Surface::leaveEvent(QEvent* e)
+{
+    hovered_ = nullptr;
+    QWidget::leaveEvent(e);
+}
+
+} // namespace ui
