@@ -3,6 +3,18 @@
 
 #include "state/mod_Quabel.h"
 
+#include <cmath>
+
+QPoint angoloAreaDiGioco(int larghezzaSchermo, int altezzaSchermo)
+{
+    // The design works in twips (15 per pixel), halving without rounding.
+    const double w = double(larghezzaSchermo) * ui::Form::TwipsPerPixel;
+    const double h = double(altezzaSchermo) * ui::Form::TwipsPerPixel;
+    const double left = (w - 12000) / 2 / ui::Form::TwipsPerPixel;
+    const double top = (h - 9000) / 2 / ui::Form::TwipsPerPixel;
+    return QPoint(int(std::lround(left)), int(std::lround(top)));
+}
+
 FormSfondo::FormSfondo() : FormOf(800, 600)
 {
     setMaximized();
@@ -19,11 +31,7 @@ void FormSfondo::Form_Load()
 {
     show();
     mod_Quabel::Suona(QStringLiteral("inno"));
-    // The play area: 12000 x 9000 twips, centred on the screen.
-    const double w = width() * TwipsPerPixel;
-    const double h = height() * TwipsPerPixel;
-    const double left = (w - 12000) / 2;
-    const double top = (h - 9000) / 2;
-    Shape1.move(int(std::lround(left / TwipsPerPixel)), int(std::lround(top / TwipsPerPixel)), 800, 600);
+    const QPoint angolo = angoloAreaDiGioco(width(), height());
+    Shape1.move(angolo.x(), angolo.y(), 800, 600);
     // Registration screen follows here.
 }

@@ -5,6 +5,12 @@
 #include "ui/Form.h"
 #include "ui/LightControls.h"
 
+#include <QPoint>
+
+// Top-left corner, in pixels, of the 800 x 600 play area centred on a screen
+// of the given size (negative on a smaller screen).
+QPoint angoloAreaDiGioco(int larghezzaSchermo, int altezzaSchermo);
+
 class FormSfondo : public ui::FormOf<FormSfondo> {
 public:
     FormSfondo();

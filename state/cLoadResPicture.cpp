@@ -44,7 +44,12 @@ QImage cLoadResPicture::LoadResPictureFromBytes(const QByteArray& bytes) const
 {
     // Exclusive creation under an unpredictable name; the file object
     // deletes the file when it goes, on every path out of here.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/LRPXXXXXX"));
+    // Qt answers an empty path when the temporary folder does not exist.
+    const QString cartella = QDir::tempPath();
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
+        throw PictureLoadError(ErrTempFileBase | ErrPathNotFound,
+                               QStringLiteral("The temporary folder cannot be found"), errorSource());
+    QTemporaryFile file(cartella + QStringLiteral("/LRPXXXXXX"));
     file.setAutoRemove(true);
     if (!file.open())
         throw PictureLoadError(ErrTempFileBase | static_cast<int>(file.error()),

@@ -25,6 +25,7 @@ public:
     static constexpr int ErrInvalidPicture = 481;
     // A temporary file that cannot be made: 10000 OR the file error code.
     static constexpr int ErrTempFileBase = 10000;
+    static constexpr int ErrPathNotFound = 3;
 
     // The picture of resource id of the given type; throws PictureLoadError.
     QImage LoadResPicture(int id, const QString& type) const;

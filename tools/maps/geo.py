@@ -17,6 +17,10 @@ NX = int(round((EAST - WEST) / STEP))
 NY = int(round((NORTH - SOUTH) / STEP))
 REGION = "-R%g/%g/%g/%g" % (WEST, EAST, SOUTH, NORTH)
 
+# Smallest lake and island kept, in grid cells (a cell is about 0.7 km2 here).
+MIN_LAKE_CELLS = 250
+MIN_ISLAND_CELLS = 40
+
 # Land levels of the shoreline grid.
 OCEAN, LAND, LAKE, ISLAND_IN_LAKE, POND = 0, 1, 2, 3, 4
 
@@ -69,15 +73,39 @@ class GeoData:
 
     # --- shoreline levels -------------------------------------------------
     def land_levels(self):
-        """uint8 grid NY x NX of OCEAN, LAND, LAKE, ISLAND_IN_LAKE, POND."""
-        raw = self.path("land_%s.u8" % STEP)
-        if not os.path.exists(raw):
+        """uint8 grid NY x NX of OCEAN, LAND, LAKE, ISLAND_IN_LAKE, POND.
+
+        Lakes and islets too small to show at the board's scale (a few
+        square pixels) are left out: lakes become land, islets sea.
+        """
+        raw = self.path("land_%s_%d_%d.u8" % (STEP, MIN_LAKE_CELLS, MIN_ISLAND_CELLS))
+        if os.path.exists(raw):
+            return np.fromfile(raw, np.uint8).reshape(NY, NX)
+        full = self.path("land_%s.u8" % STEP)
+        if not os.path.exists(full):
             nc = self.path("land.nc")
             gmt(["grdlandmask", REGION, "-I%g" % STEP, "-r", "-Dh",
                  "-N0/1/2/3/4", "-G" + nc])
-            gmt(["grd2xyz", nc, "-ZTLc"], out=raw)
+            gmt(["grd2xyz", nc, "-ZTLc"], out=full)
             os.remove(nc)
-        return np.fromfile(raw, np.uint8).reshape(NY, NX)
+        grid = np.fromfile(full, np.uint8).reshape(NY, NX).copy()
+        from scipy import ndimage
+        water = np.isin(grid, (OCEAN, LAKE, POND))
+        inland = np.isin(grid, (LAKE, POND))
+        lab, n = ndimage.label(inland)
+        sizes = np.bincount(lab.ravel(), minlength=n + 1)
+        small = (sizes < MIN_LAKE_CELLS)
+        small[0] = False
+        grid[small[lab]] = LAND
+        lab, n = ndimage.label(~water)
+        sizes = np.bincount(lab.ravel(), minlength=n + 1)
+        small = (sizes < MIN_ISLAND_CELLS)
+        small[0] = False
+        islet = small[lab]
+        grid[islet & (grid == LAND)] = OCEAN
+        grid[islet & (grid == ISLAND_IN_LAKE)] = LAKE
+        grid.tofile(raw)
+        return grid
 
     # --- countries --------------------------------------------------------
     def country_polygons(self, code):
@@ -92,7 +120,7 @@ class GeoData:
         Land of the shoreline grid that no country polygon covers takes the
         nearest country, so coasts of the two databases agree.
         """
-        raw = self.path("countries_%s.u8" % STEP)
+        raw = self.path("countries_%s_%d_%d.u8" % (STEP, MIN_LAKE_CELLS, MIN_ISLAND_CELLS))
         if os.path.exists(raw):
             return np.fromfile(raw, np.uint8).reshape(NY, NX)
         polys = []

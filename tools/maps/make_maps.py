@@ -132,18 +132,31 @@ def text_centered(draw, xy, text, font, fill, stroke=0, stroke_fill=None, anchor
               stroke_width=stroke, stroke_fill=stroke_fill)
 
 
+def coastal_glow(cv, img, colour, reach):
+    """Lighten the sea near the coasts, fading out over `reach` pixels."""
+    from scipy import ndimage
+    ss = cv.ss
+    water = cv.water.reshape(cv.h, ss, cv.w, ss).mean(axis=(1, 3))
+    dist = ndimage.distance_transform_edt(water > 0.5)
+    a = np.clip(1 - dist / reach, 0, 1) ** 1.5 * 0.55 * water
+    arr = np.asarray(img).astype(np.float32)
+    arr = arr * (1 - a[..., None]) + np.array(colour, np.float32) * a[..., None]
+    return Image.fromarray(np.clip(arr + 0.5, 0, 255).astype(np.uint8), "RGB")
+
+
 # --- the pictures ---------------------------------------------------------
 def board_map(cv, data):
     """Board: clear sea, soft land, thin borders, main rivers and lakes."""
     fine = base_map(cv, data, SOFT, SEA_SOFT, OUTSIDE_SOFT, border=(96, 96, 110),
-                    coast=(52, 104, 160), border_w=2, coast_w=2,
+                    coast=(52, 104, 160), border_w=2, coast_w=1,
                     river_colour=(84, 148, 214), lake=(112, 176, 232))
-    img = cv.downsample(fine)
+    img = coastal_glow(cv, cv.downsample(fine), (190, 225, 250), 7)
     # The money and status lines are yellow on a transparent background at the
     # bottom of the board: deepen the colours there so they stay readable.
     arr = np.asarray(img).astype(np.float32)
     y = np.arange(600, dtype=np.float32)[:, None, None]
-    a = np.clip((y - 528) / 26.0, 0, 1) * 0.55
+    t = np.clip((y - 522) / 40.0, 0, 1)
+    a = (t * t * (3 - 2 * t)) * 0.55
     arr = arr * (1 - a) + np.array((10, 30, 90), np.float32) * a
     return Image.fromarray(np.clip(arr + 0.5, 0, 255).astype(np.uint8), "RGB")
 
@@ -153,7 +166,7 @@ def splash_map(cv, data):
     fine = base_map(cv, data, BRIGHT, SEA_BRIGHT, (205, 196, 170), border=(40, 40, 40),
                     coast=(10, 60, 130), border_w=2, coast_w=2, river_colour=(30, 110, 215),
                     lake=(30, 120, 225))
-    img = cv.downsample(fine)
+    img = coastal_glow(cv, cv.downsample(fine), (120, 200, 255), 8)
     return paste_logo(img, (6, 6, 300, 112))
 
 
@@ -179,71 +192,79 @@ def title_strip(data, warp):
     return out.convert("RGB")
 
 
+def page_curl_layers(W, H, page, curl, s=4):
+    """Masks for a page (x0, y0, x1, y1) whose four corners curl up.
+
+    Returns (page mask, flap RGBA, shadow mask), all W x H: the page without
+    its corners, the curled-up backs of the corners, and the shadow the flaps
+    cast on the page.
+    """
+    x0, y0, x1, y1 = page
+    fw, fh = W * s, H * s
+    yy, xx = np.mgrid[0:fh, 0:fw]
+    xx = (xx + 0.5) / s
+    yy = (yy + 0.5) / s
+    inside = (xx >= x0) & (xx <= x1 + 1) & (yy >= y0) & (yy <= y1 + 1)
+    keep = inside.copy()
+    flap_a = np.zeros((fh, fw), np.float32)
+    flap_g = np.zeros((fh, fw), np.float32)
+    shadow = np.zeros((fh, fw), np.float32)
+    tip = 0.82
+    for cx, cy, dx, dy in ((x0, y0, 1, 1), (x1 + 1, y0, -1, 1), (x0, y1 + 1, 1, -1),
+                           (x1 + 1, y1 + 1, -1, -1)):
+        u = (xx - cx) * dx   # distance along the edge, inwards
+        v = (yy - cy) * dy
+        near = (u >= 0) & (v >= 0) & (u < curl * 1.3) & (v < curl * 1.3)
+        keep &= ~(near & (u + v < curl))
+        # the flap: between the fold (u + v = curl) and two edges that bow in
+        # towards the tip at (tip * curl, tip * curl)
+        t = (u + v - curl) / (2 * tip * curl - curl)
+        bow = 0.10 * curl * np.sin(np.clip(u / curl, 0, 1) * np.pi) * 0
+        inside_flap = near & (t >= 0) & (t <= 1)
+        # the flap narrows towards its tip
+        half_width = (1 - t) * curl / math.sqrt(2) + bow
+        across = np.abs(u - v) / math.sqrt(2)
+        flap = inside_flap & (across <= half_width)
+        flap_a[flap] = 1.0
+        flap_g[flap] = t[flap]
+        sh = near & (t >= -0.05) & (t <= 1.25) & (across <= (1.25 - t) * curl / math.sqrt(2))
+        shadow[sh & ~flap] = np.maximum(shadow[sh & ~flap], 0.45 * (1 - np.clip(t[sh & ~flap], 0, 1)))
+    def down(a):
+        return Image.fromarray((a * 255).astype(np.uint8)).resize((W, H), Image.BOX)
+    page_mask = down(keep.astype(np.float32))
+    # the back of the paper: lit at the fold, darker at the tip, a bright streak
+    g = flap_g
+    shade = 246 - 46 * g + 10 * np.exp(-((g - 0.25) / 0.12) ** 2)
+    rgb = np.stack([shade, shade - 3, shade - 12], -1)
+    flap_rgba = np.dstack([np.clip(rgb, 0, 255), flap_a * 255]).astype(np.uint8)
+    flap_img = Image.fromarray(flap_rgba, "RGBA").resize((W, H), Image.BOX)
+    return page_mask, flap_img, down(shadow)
+
+
 def political_map(cv, data):
     """Map tests: flat colours, black borders, on a page with curled corners."""
     fine = base_map(cv, data, FLAT, SEA_FLAT, OUTSIDE_FLAT, border=(0, 0, 0), coast=(0, 0, 0),
                     border_w=3, coast_w=2, rivers=False, lake=SEA_FLAT)
     page = cv.downsample(fine)
     W, H = 800, 600
-    x0, y0, x1, y1 = 2, 2, 798, 542   # the page
-    curl = 30
-    bg = Image.new("RGB", (W, H), NAVY)
-    # a faint sheen on the dark blue
-    arr = np.asarray(bg).astype(np.float32)
-    yy, xx = np.mgrid[0:H, 0:W]
-    arr *= (0.75 + 0.25 * (1 - yy / H))[..., None]
-    bg = Image.fromarray(arr.astype(np.uint8))
-    # the page's shadow on the background
-    shadow = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(shadow).rectangle([x0 + 4, y0 + 5, x1 + 3, y1 + 4], fill=140)
-    shadow = shadow.filter(ImageFilter.GaussianBlur(3))
-    bg = Image.composite(Image.new("RGB", (W, H), (0, 0, 30)), bg, shadow)
-    # the page, its corners folded away
-    mask = Image.new("L", (W * 4, H * 4), 0)
-    md = ImageDraw.Draw(mask)
-    s = 4
-    corners = [((x0, y0), (1, 1)), ((x1, y0), (-1, 1)), ((x0, y1), (1, -1)), ((x1, y1), (-1, -1))]
-    md.rectangle([x0 * s, y0 * s, (x1 + 1) * s - 1, (y1 + 1) * s - 1], fill=255)
-    for (cx, cy), (dx, dy) in corners:
-        md.polygon([(cx * s, cy * s), ((cx + dx * curl) * s, cy * s), (cx * s, (cy + dy * curl) * s)],
-                   fill=0)
-    mask = mask.resize((W, H), Image.BOX)
-    out = Image.composite(page, bg, mask)
-    # the curled flaps: the page's back, shaded towards the fold
-    flaps = Image.new("RGBA", (W * s, H * s), (0, 0, 0, 0))
-    fd = ImageDraw.Draw(flaps)
-    for (cx, cy), (dx, dy) in corners:
-        a = ((cx + dx * curl) * s, cy * s)
-        b = (cx * s, (cy + dy * curl) * s)
-        tip = ((cx + dx * curl * 0.78) * s, (cy + dy * curl * 0.78) * s)
-        # flap outline: fold line a-b, then a curve out to the tip and back
-        pts = [a]
-        for t in np.linspace(0, 1, 24):
-            # quadratic curve a -> tip -> b, bulging past the straight fold
-            px = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * (tip[0] + dx * 6 * s) + t ** 2 * b[0]
-            py = (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * (tip[1] + dy * 6 * s) + t ** 2 * b[1]
-            pts.append((px, py))
-        shadow_pts = [(p[0] + 3 * s * dx * 0.5 + 2 * s, p[1] + 3 * s * dy * 0.5 + 2 * s) for p in pts]
-        fd.polygon(shadow_pts, fill=(0, 0, 0, 90))
-        fd.polygon(pts, fill=(236, 232, 222, 255))
-        # shading bands along the fold
-        for k in range(1, 8):
-            t = k / 8.0
-            inner = [(a[0] + (tip[0] - a[0]) * 0 + (p[0] - a[0]) * 0, 0) for p in pts]
-            del inner
-            cxm = (a[0] + b[0]) / 2
-            cym = (a[1] + b[1]) / 2
-            sub = [(cxm + (p[0] - cxm) * (1 - t) + 0, cym + (p[1] - cym) * (1 - t)) for p in pts]
-            g = int(236 - 50 * (1 - t))
-            fd.polygon(sub, fill=(g, g - 3, g - 10, 60))
-        fd.line(pts + [a], fill=(120, 115, 105, 255), width=s)
-    flaps = flaps.resize((W, H), Image.BOX)
+    box = (2, 2, 797, 541)   # the page; below it the dark blue band
+    # dark blue background with a faint sheen
+    yy = np.arange(H, dtype=np.float32)[:, None]
+    xx = np.arange(W, dtype=np.float32)[None, :]
+    k = 0.82 + 0.18 * np.exp(-((xx - 400) ** 2 / 2e5 + (yy - 300) ** 2 / 2e5))
+    bg = (np.array(NAVY, np.float32)[None, None, :] * k[..., None]).astype(np.uint8)
+    bg = Image.fromarray(np.ascontiguousarray(bg), "RGB")
+    page_mask, flaps, curl_shadow = page_curl_layers(W, H, box, 34)
+    # the page's own shadow on the dark blue
+    sh = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(sh).rectangle([box[0] + 3, box[1] + 4, box[2] + 3, box[3] + 4], fill=150)
+    sh = Image.composite(Image.new("L", (W, H), 0), sh.filter(ImageFilter.GaussianBlur(2.5)), page_mask)
+    bg = Image.composite(Image.new("RGB", (W, H), (0, 0, 24)), bg, sh)
+    out = Image.composite(page, bg, page_mask)
+    out = Image.composite(Image.new("RGB", (W, H), (40, 40, 60)), out, curl_shadow)
     out = out.convert("RGBA")
     out.alpha_composite(flaps)
-    out = out.convert("RGB")
-    # the band under the map stays plain dark blue
-    ImageDraw.Draw(out).rectangle([0, y1 + 1 + 8, W - 1, H - 1], fill=NAVY)
-    return out
+    return out.convert("RGB")
 
 
 def compass_map(cv, data):
@@ -315,18 +336,18 @@ def compass_map(cv, data):
     return paste_logo(img, (2, 2, 236, 33), plate_alpha=200, radius=6)
 
 
-# Italian names of seas, at a point of open water (lon, lat).
+# Italian names of seas and where to write them (lon, lat of open water).
 SEAS = [
-    ("Oceano\nAtlantico", -9.8, 47.0, 1.0),
-    ("Mare\ndel Nord", 3.2, 55.6, 1.0),
-    ("Mar\nBaltico", 19.2, 56.2, 0.9),
-    ("Mar Mediterraneo", 5.0, 38.8, 1.0),
-    ("Mar Nero", 34.0, 43.2, 1.0),
-    ("Mar\nTirreno", 12.0, 40.0, 0.8),
-    ("Mar\nAdriatico", 15.0, 43.2, 0.75),
-    ("Mar\nIonio", 18.8, 38.0, 0.8),
+    ("Oceano\nAtlantico", -8.2, 47.6, 1.0),
+    ("Mare\ndel Nord", 3.4, 55.8, 1.0),
+    ("Mar\nBaltico", 18.6, 56.0, 0.9),
+    ("Mar Mediterraneo", 4.6, 38.9, 1.0),
+    ("Mar\nNero", 34.2, 43.2, 1.0),
+    ("Mar\nTirreno", 12.2, 39.9, 0.8),
+    ("Mar\nAdriatico", 15.6, 42.9, 0.75),
+    ("Mar\nIonio", 18.8, 37.9, 0.8),
     ("Mar\nEgeo", 25.0, 38.9, 0.8),
-    ("Golfo di\nBiscaglia", -4.8, 45.3, 0.75),
+    ("Golfo di\nBiscaglia", -3.6, 45.0, 0.75),
 ]
 
 
@@ -337,10 +358,10 @@ def puzzle_map(data, warp):
     cols = outside(palette_for(data, BRIGHT), (208, 200, 178))
     sea = (70, 150, 230)
     img = cv.paint(sea, cols, lake=sea, default_land=(208, 200, 178))
-    # graticule under the land, visible on the sea
+    # graticule every 5 degrees, drawn on the sea only
     fine = cv.to_image(img)
-    cv.draw_lines(fine, render.graticule(5), (120, 182, 240), 3)
-    cv.draw_lines(fine, render.graticule(10), (200, 228, 252), 4)
+    cv.draw_lines(fine, render.graticule(5), (128, 188, 242), 3)
+    cv.draw_lines(fine, render.graticule(10), (204, 230, 252), 4)
     arr = np.asarray(fine).astype(np.float32).copy()
     land = ~cv.water
     arr[land] = img[land]
@@ -353,38 +374,31 @@ def puzzle_map(data, warp):
     s = 4
     over = Image.new("RGBA", (W * s, H * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(over)
-    # sea names
     for name, lon, lat, scale in SEAS:
         x, y = warp.forward(np.array([lon]), np.array([lat]))[0]
-        x, y = x * W / 800 * s, y * H / 600 * s
+        x, y = x * W / 800, y * H / 600
         font = ImageFont.truetype(FONT_BOLD_ITALIC, int(11 * scale * s))
-        d.multiline_text((x, y), name, font=font, fill=(235, 245, 255, 255), anchor="mm", align="center",
-                         stroke_width=int(1.5 * s), stroke_fill=(20, 70, 140, 255))
-    # parallels' degrees along the left edge
-    font = ImageFont.truetype(FONT_BOLD, 8 * s)
-    for la in (40, 50, 60):
-        lons = np.linspace(-30, 60, 2000)
-        pts = warp.forward(lons, np.full_like(lons, la))
-        xs = pts[:, 0] * W / 800
-        k = np.argmin(np.abs(xs - 3))
-        if abs(xs[k] - 3) < 2:
-            yy = pts[k, 1] * H / 600
-            if 8 < yy < H - 8:
-                d.text((5 * s, (yy - 6) * s), "%d°N" % la, font=font, fill=(255, 255, 255, 255),
-                       stroke_width=s, stroke_fill=(20, 70, 140, 255))
-    # a compass in the open Atlantic of the bottom left corner
-    ccx, ccy = 34, 318
+        l, t, r, b = d.multiline_textbbox((x * s, y * s), name, font=font, anchor="mm", align="center",
+                                          stroke_width=int(1.5 * s))
+        # keep the whole name on the picture
+        shift_x = max(0, 3 * s - l) - max(0, r - (W - 3) * s)
+        shift_y = max(0, 3 * s - t) - max(0, b - (H - 3) * s)
+        d.multiline_text((x * s + shift_x, y * s + shift_y), name, font=font, fill=(235, 245, 255, 255),
+                         anchor="mm", align="center", stroke_width=int(1.5 * s),
+                         stroke_fill=(20, 70, 140, 255))
+    # a small compass in the Atlantic
+    ccx, ccy = 24, 46
     for k in range(4):
         ang = -math.pi / 2 + k * math.pi / 2
-        tip = (ccx + 24 * math.cos(ang), ccy + 24 * math.sin(ang))
-        a1 = (ccx + 6 * math.cos(ang - math.pi / 2), ccy + 6 * math.sin(ang - math.pi / 2))
-        a2 = (ccx + 6 * math.cos(ang + math.pi / 2), ccy + 6 * math.sin(ang + math.pi / 2))
+        tip = (ccx + 17 * math.cos(ang), ccy + 17 * math.sin(ang))
+        a1 = (ccx + 5 * math.cos(ang - math.pi / 2), ccy + 5 * math.sin(ang - math.pi / 2))
+        a2 = (ccx + 5 * math.cos(ang + math.pi / 2), ccy + 5 * math.sin(ang + math.pi / 2))
         d.polygon([(ccx * s, ccy * s), (a1[0] * s, a1[1] * s), (tip[0] * s, tip[1] * s)],
                   fill=(255, 255, 255, 255))
         d.polygon([(ccx * s, ccy * s), (a2[0] * s, a2[1] * s), (tip[0] * s, tip[1] * s)],
                   fill=(200, 40, 40, 255) if k == 0 else (20, 60, 120, 255))
-    font = ImageFont.truetype(FONT_BOLD, 10 * s)
-    d.text((ccx * s, (ccy - 31) * s), "N", font=font, fill=(255, 255, 255, 255), anchor="mm",
+    font = ImageFont.truetype(FONT_BOLD, 9 * s)
+    d.text((ccx * s, (ccy - 23) * s), "N", font=font, fill=(255, 255, 255, 255), anchor="mm",
            stroke_width=s, stroke_fill=(20, 70, 140, 255))
     out.alpha_composite(over.resize((W, H), Image.BOX))
     return out.convert("RGB")

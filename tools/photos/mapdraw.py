@@ -186,8 +186,9 @@ class BaseMap:
         # picture
         rgb = np.zeros((hss, wss, 3), float)
         water = ~land
-        dist = ndimage.distance_transform_edt(water) * km_ss
-        t = np.clip(dist / 30.0, 0, 1)[..., None]
+        dist = ndimage.distance_transform_edt(water) / SS
+        t = np.clip(dist / 16.0, 0, 1) ** 0.8
+        t = ndimage.gaussian_filter(t, 2.0 * SS)[..., None]
         sea_rgb = SEA_NEAR * (1 - t) + SEA_FAR * t
         rgb[:] = sea_rgb
         rgb[lake] = LAKE
@@ -307,3 +308,41 @@ class Placer:
 
     def take(self, box):
         self.boxes.append(tuple(box))
+
+
+class Overlay:
+    """Shapes drawn four times larger and shrunk, for smooth edges."""
+    K = 4
+
+    def __init__(self, size):
+        self.layer = Image.new("RGBA", (size[0] * self.K, size[1] * self.K), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.layer)
+
+    def _p(self, pts):
+        return [(x * self.K, y * self.K) for x, y in pts]
+
+    def disc(self, x, y, r, fill, outline=None, width=0):
+        k = self.K
+        self.d.ellipse([(x - r) * k, (y - r) * k, (x + r) * k, (y + r) * k], fill=fill,
+                       outline=outline, width=int(width * k))
+
+    def polygon(self, pts, fill, outline=None, width=0):
+        self.d.polygon(self._p(pts), fill=fill)
+        if outline and width:
+            pp = self._p(pts)
+            self.d.line(pp + [pp[0]], fill=outline, width=int(width * self.K), joint="curve")
+
+    def line(self, pts, fill, width):
+        self.d.line(self._p(pts), fill=fill, width=int(round(width * self.K)), joint="curve")
+
+    def rect(self, box, fill=None, outline=None, width=0, radius=0):
+        k = self.K
+        b = [box[0] * k, box[1] * k, box[2] * k, box[3] * k]
+        self.d.rounded_rectangle(b, radius=radius * k, fill=fill, outline=outline,
+                                 width=int(width * k))
+
+    def composite(self, img):
+        small = self.layer.resize(img.size, Image.LANCZOS)
+        base = img.convert("RGBA")
+        base.alpha_composite(small)
+        return base.convert("RGB")

@@ -18,7 +18,7 @@ import wave
 import numpy as np
 from scipy import signal
 
-from make_sounds import MELODY, ROOT
+from make_sounds import BEAT, MELODY, ROOT
 
 NAMES = ["inno", "101", "102", "103", "104", "105", "106", "110", "112", "116", "117",
          "118", "119", "120", "122", "123", "124", "212", "214", "215", "230", "231"]
@@ -45,7 +45,7 @@ def anthem_notes(rate, x):
     strike = (f > 3000) & (f < 7000)
     flux = np.maximum(np.diff(np.log1p(50 * mag[strike]), axis=1), 0).sum(axis=0)
     flux = np.concatenate([[0], flux])
-    peaks, _ = signal.find_peaks(flux, height=flux.max() * 0.2, distance=int(0.09 * rate / hop))
+    peaks, _ = signal.find_peaks(flux, height=flux.max() * 0.4, distance=int(0.45 * BEAT * rate / hop))
     onsets = t[peaks]
     band = (f > 360) & (f < 850)
     notes = []

@@ -171,7 +171,8 @@ PHRASE_B = [(74, 1), (74, 1), (76, 1), (72, 1),
             (74, 1), (76, 0.5), (77, 0.5), (76, 1), (72, 1),
             (74, 1), (76, 0.5), (77, 0.5), (76, 1), (74, 1),
             (72, 1), (74, 1), (67, 2)]
-MELODY = PHRASE_A + PHRASE_A2 + PHRASE_B + PHRASE_A2
+# The first two phrases, at a walking tempo, fill the anthem's 18 s.
+MELODY = PHRASE_A + PHRASE_A2
 
 # One chord per half bar (two beats), as pad voicings below the melody.
 CHORDS = {
@@ -179,20 +180,19 @@ CHORDS = {
 }
 BASS_ROOT = {"C": 48, "G": 43, "G7": 43, "D7": 50}
 HARMONY = (["C", "C", "G7", "C", "C", "G", "C", "G"]
-           + ["C", "C", "G7", "C", "C", "G", "G7", "C"]
-           + ["G", "C", "G7", "C", "G7", "C", "D7", "G"]
            + ["C", "C", "G7", "C", "C", "G", "G7", "C"])
 
 ANTHEM_SECONDS = 18.0
-BEAT = 0.25            # seconds per beat; the last bar slows down
+BEAT = 0.48            # seconds per beat; the last bar slows down
+RIT_FROM = 28          # the beat where the last bar starts
 START = 0.06
 
 
 def beat_time(b):
-    """Seconds at beat b: steady, then a ritardando over the last bar (beats 60..)."""
-    if b <= 60:
+    """Seconds at beat b: steady, then a ritardando over the last bar."""
+    if b <= RIT_FROM:
         return START + b * BEAT
-    return START + 60 * BEAT + (b - 60) * BEAT * 1.3
+    return START + RIT_FROM * BEAT + (b - RIT_FROM) * BEAT * 1.3
 
 
 def inno(rng):
@@ -228,7 +228,7 @@ def inno(rng):
     mix = (fit(mel, ANTHEM_SECONDS) * 1.0 + fit(box, ANTHEM_SECONDS) * 0.22
            + fit(harm, ANTHEM_SECONDS) * 0.55 + fit(low, ANTHEM_SECONDS) * 0.45)
     # final sparkle on the last chord
-    end = beat_time(62)
+    end = beat_time(RIT_FROM + 2)
     for k, note in enumerate([72, 76, 79, 84]):
         mix = place(mix, bell(midi_hz(note + 12), 2.0, 0.8), end + 0.06 * k, 0.12)
     mix = fit(reverb(mix, 1.6, wet=0.22, rng=rng), ANTHEM_SECONDS)

@@ -1,0 +1,684 @@
+#!/usr/bin/python3
+"""Makes the 100 city pictures resources/custom/400.jpg ... 499.jpg and their
+captions tools/strings/captions.tsv.
+
+Each picture is a regional map around the city: sea, lakes, rivers and the
+countries in soft colours, a graticule with degrees, the city and the other
+board cities in view, the feature named in the caption, a small locator map
+of Europe, and a dark band along the bottom with a compass and a scale bar.
+
+Usage: make_photos.py [--only 3,28,...] [--out DIR] [--no-captions]
+"""
+import argparse
+import io
+import math
+import os
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw
+from scipy import ndimage
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+
+import geodata                      # noqa: E402
+import mapdraw as M                 # noqa: E402
+from features import COUNTRY_IT, COUNTRY_CODE, SEAS, LAKES, RIVERS, RANGES, PEAKS  # noqa: E402
+from places import PLACES          # noqa: E402
+
+MAP_BOTTOM = M.BAND_TOP
+MAP_CX, MAP_CY = 240, 146
+INSET = (366, 6, 474, 90)          # locator map box
+SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
+KB_MIN, KB_MAX = 33 * 1024, 92 * 1024
+
+# label styles: font, size, fill, halo, halo width, tracking
+STYLE = {
+    "city": (M.F_SANS_B, 17, (22, 22, 22), (255, 255, 255), 3, 0),
+    "town": (M.F_SANS_B, 11, (55, 55, 60), (255, 255, 255), 2, 0),
+    "river": (M.F_COND_BI, 12, (18, 84, 170), (255, 255, 255), 2, 0),
+    "river!": (M.F_COND_BI, 16, (8, 60, 150), (255, 255, 255), 3, 0),
+    "sea": (M.F_SERIF_BI, 14, (255, 255, 255), (30, 95, 170), 2, 0),
+    "sea!": (M.F_SERIF_BI, 19, (255, 255, 255), (16, 70, 140), 3, 0),
+    "lake": (M.F_SERIF_BI, 12, (20, 70, 140), (255, 255, 255), 2, 0),
+    "lake!": (M.F_SERIF_BI, 16, (10, 55, 125), (255, 255, 255), 3, 0),
+    "region": (M.F_COND_B, 11, (110, 70, 120), (255, 255, 255), 2, 2),
+    "region!": (M.F_COND_B, 15, (130, 40, 90), (255, 255, 255), 3, 2),
+    "coast!": (M.F_COND_BI, 15, (200, 40, 60), (255, 255, 255), 3, 2),
+    "island": (M.F_COND_B, 11, (70, 60, 50), (255, 255, 255), 2, 1),
+    "island!": (M.F_COND_B, 15, (90, 50, 20), (255, 255, 255), 3, 2),
+    "range": (M.F_COND_B, 11, (128, 74, 30), (255, 255, 255), 2, 2),
+    "range!": (M.F_COND_B, 15, (120, 60, 15), (255, 255, 255), 3, 2),
+    "peak": (M.F_COND_BI, 11, (110, 60, 20), (255, 255, 255), 2, 0),
+    "peak!": (M.F_COND_BI, 16, (110, 50, 10), (255, 255, 255), 3, 0),
+    "strait!": (M.F_SERIF_BI, 19, (16, 70, 140), (255, 255, 255), 3, 0),
+    "country": (M.F_COND_B, 12, (84, 70, 58), None, 0, 2),
+    "country!": (M.F_COND_B, 15, (60, 45, 35), (255, 255, 255), 2, 2),
+    "home": (M.F_COND_B, 14, (120, 70, 10), None, 0, 3),
+}
+
+
+def label_image(text, style):
+    path, size, fill, halo, hw, tracking = STYLE[style]
+    return M.text_image(text, M.font(path, size), fill, halo, hw, tracking=tracking)
+
+
+def read_cities():
+    rows = {}
+    with open(os.path.join(ROOT, "resources", "cities.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            i, name, lat, lon, country = line.rstrip("\n").split("\t")
+            rows[int(i)] = (name, float(lat), float(lon), country)
+    return rows
+
+
+def deg_text(v, pos, neg, step):
+    a = abs(v)
+    d = int(math.floor(a + 1e-9))
+    m = int(round((a - d) * 60))
+    hemi = pos if v >= 0 else neg
+    if step < 1 and m:
+        return "%d°%02d′ %s" % (d, m, hemi)
+    return "%d° %s" % (d, hemi)
+
+
+def dms(v, pos, neg):
+    a = abs(v)
+    d = int(a)
+    m = int(round((a - d) * 60))
+    if m == 60:
+        d, m = d + 1, 0
+    return "%d°%02d′ %s" % (d, m, pos if v >= 0 else neg)
+
+
+class Picture:
+    def __init__(self, idx, cities, countries, order, europe):
+        self.idx = idx
+        self.cities = cities
+        name, lat, lon, cname = cities[idx]
+        self.name, self.lat, self.lon = name, lat, lon
+        self.home = COUNTRY_CODE[cname]
+        self.place = PLACES[idx]
+        scale = self.place.get("scale", 1.4)
+        if "center" in self.place:
+            clat, clon = self.place["center"]
+            self.proj = M.Projection(clat, clon, scale, MAP_CX, MAP_CY)
+        else:
+            self.proj = M.Projection(lat, lon, scale, MAP_CX, MAP_CY)
+        self.countries, self.order, self.europe = countries, order, europe
+
+    # ------------------------------------------------------------ helpers
+    def px(self, lat, lon):
+        x, y = self.proj.xy(lon, lat)
+        return float(x), float(y)
+
+    def inside(self, x, y, margin=6):
+        return margin <= x <= M.W - margin and margin <= y <= MAP_BOTTOM - margin
+
+    def water_share(self, box):
+        x0, y0, x1, y1 = [int(round(v)) for v in box]
+        x0, y0 = max(0, x0), max(0, y0)
+        x1, y1 = min(M.W, x1), min(MAP_BOTTOM, y1)
+        if x1 <= x0 or y1 <= y0:
+            return 0.0
+        return float(self.water[y0:y1, x0:x1].mean())
+
+    def land_share(self, box, code_idx=None):
+        x0, y0, x1, y1 = [int(round(v)) for v in box]
+        x0, y0 = max(0, x0), max(0, y0)
+        x1, y1 = min(M.W, x1), min(MAP_BOTTOM, y1)
+        if x1 <= x0 or y1 <= y0:
+            return 0.0
+        if code_idx is None:
+            return float((~self.water[y0:y1, x0:x1]).mean())
+        return float((self.lab[y0:y1, x0:x1] == code_idx).mean())
+
+    def put(self, img, x, y):
+        """Paste an RGBA label with its top-left corner at x, y."""
+        self.labels.append((img, int(round(x)), int(round(y))))
+
+    def try_place(self, img, cx, cy, radius, test=None, step=4):
+        """Look around (cx, cy) for a free spot; returns the box or None."""
+        w, h = img.size
+        cands = [(0, 0)]
+        r = step
+        while r <= radius:
+            n = max(8, int(2 * math.pi * r / step))
+            for k in range(n):
+                a = 2 * math.pi * k / n
+                cands.append((r * math.cos(a), r * math.sin(a) * 0.7))
+            r += step
+        for dx, dy in cands:
+            box = (cx + dx - w / 2, cy + dy - h / 2, cx + dx + w / 2, cy + dy + h / 2)
+            if not self.placer.fits(box):
+                continue
+            if test and not test(box):
+                continue
+            self.placer.take(box)
+            self.put(img, box[0], box[1])
+            return box
+        return None
+
+    # ------------------------------------------------------------ layers
+    def base(self):
+        b = M.BaseMap(self.proj, self.home, self.countries, self.order)
+        b.edges()
+        img = b.image()
+        self.riv = geodata.rivers(*b.bbox)
+        self.river_lines = M.draw_rivers(img, b.ss_proj, self.riv, max_level=4)
+        span = (b.bbox[1] - b.bbox[0])
+        self.step = next(s for s in (0.25, 0.5, 1, 2, 5, 10) if span / s <= 7)
+        M.draw_graticule(img, b.ss_proj, b.bbox, self.step)
+        self.img = img.reduce(M.SS)
+        off = M.SS // 2
+        self.lab = b.lab[off::M.SS, off::M.SS][:M.H, :M.W]
+        self.water = ~b.land[off::M.SS, off::M.SS][:M.H, :M.W]
+        self.bm = b
+
+    def graticule_labels(self):
+        """Degree numbers along the top and the left edge."""
+        west, east, south, north = self.bm.bbox
+        step = self.step
+        fnt = M.font(M.F_COND_B, 10)
+        lons = np.arange(math.floor(west / step) * step, east + step, step)
+        lats = np.arange(math.floor(south / step) * step, north + step, step)
+        t_lat = np.linspace(south, north, 400)
+        t_lon = np.linspace(west, east, 400)
+        for lo in lons:
+            x, y = self.proj.xy(np.full_like(t_lat, lo), t_lat)
+            k = np.argmin(np.abs(y - 0))
+            if abs(y[k]) > 3:
+                continue
+            xx = float(x[k])
+            img = M.text_image(deg_text(lo, "E", "O", step), fnt, (20, 60, 110),
+                               (255, 255, 255), 2)
+            box = (xx - img.size[0] / 2, 4, xx + img.size[0] / 2, 4 + img.size[1])
+            if box[0] < 16 or box[2] > M.W - 6 or not self.placer.fits(box, pad=1):
+                continue
+            self.placer.take(box)
+            self.put(img, box[0], box[1])
+        for la in lats:
+            x, y = self.proj.xy(t_lon, np.full_like(t_lon, la))
+            k = np.argmin(np.abs(x - 0))
+            if abs(x[k]) > 3:
+                continue
+            yy = float(y[k])
+            img = M.text_image(deg_text(la, "N", "S", step), fnt, (20, 60, 110),
+                               (255, 255, 255), 2)
+            box = (4, yy - img.size[1] / 2, 4 + img.size[0], yy + img.size[1] / 2)
+            if box[1] < 16 or box[3] > MAP_BOTTOM - 8 or not self.placer.fits(box, pad=1):
+                continue
+            self.placer.take(box)
+            self.put(img, box[0], box[1])
+
+    def inset(self):
+        x0, y0, x1, y1 = INSET
+        eu_img, eu_proj = self.europe
+        ov = M.Overlay((M.W, M.H))
+        ov.rect((x0 - 1, y0 - 1, x1 + 1, y1 + 1), fill=(255, 255, 255, 255),
+                outline=(40, 60, 90, 255), width=1.5, radius=4)
+        self.img = ov.composite(self.img)
+        self.img.paste(eu_img, (x0 + 2, y0 + 2))
+        # the map's outline on the small map
+        t = np.linspace(0, 1, 30)
+        xs = np.concatenate([t * M.W, np.full_like(t, M.W), (1 - t) * M.W, np.zeros_like(t)])
+        ys = np.concatenate([np.zeros_like(t), t * MAP_BOTTOM, np.full_like(t, MAP_BOTTOM),
+                             (1 - t) * MAP_BOTTOM])
+        lon, lat = self.proj.lonlat(xs, ys)
+        ex, ey = eu_proj.xy(lon, lat)
+        ov = M.Overlay((M.W, M.H))
+        pts = list(zip((ex + x0 + 2).tolist(), (ey + y0 + 2).tolist()))
+        ov.line(pts + [pts[0]], fill=(220, 20, 30, 255), width=1.6)
+        cx, cy = eu_proj.xy(self.lon, self.lat)
+        ov.disc(float(cx) + x0 + 2, float(cy) + y0 + 2, 2.2, fill=(220, 20, 30, 255))
+        self.img = ov.composite(self.img)
+        self.placer.take((x0 - 3, y0 - 3, x1 + 3, y1 + 3))
+
+    def band(self):
+        d = ImageDraw.Draw(self.img)
+        d.rectangle([0, M.BAND_TOP, M.W, M.H], fill=M.BAND)
+        d.line([(0, M.BAND_TOP), (M.W, M.BAND_TOP)], fill=(214, 170, 60), width=2)
+        ov = M.Overlay((M.W, M.H))
+        ink = M.BAND_INK + (255,)
+        # compass rose on the left
+        cx, cy, r = 40, 326, 24
+        ov.disc(cx, cy, r, fill=None, outline=ink, width=1.5)
+        for k in range(8):
+            a = math.radians(k * 45)
+            rr = r - 4 if k % 2 == 0 else r - 11
+            tip = (cx + rr * math.sin(a), cy - rr * math.cos(a))
+            left = (cx + 4 * math.sin(a - math.pi / 2), cy - 4 * math.cos(a - math.pi / 2))
+            right = (cx + 4 * math.sin(a + math.pi / 2), cy - 4 * math.cos(a + math.pi / 2))
+            ov.polygon([tip, left, (cx, cy)], fill=ink)
+            ov.polygon([tip, right, (cx, cy)], fill=(52, 70, 108, 255))
+        self.img = ov.composite(self.img)
+        d = ImageDraw.Draw(self.img)
+        fnt = M.font(M.F_COND_B, 11)
+        d.text((cx, cy - r - 1), "N", font=fnt, fill=M.BAND_TEXT, anchor="md")
+        # country and coordinates in the middle
+        cname = COUNTRY_IT[self.home].replace("\n", " ").upper()
+        f1 = M.font(M.F_COND_B, 13)
+        f2 = M.font(M.F_COND_B, 11)
+        coords = "%s   %s" % (dms(self.lat, "N", "S"), dms(self.lon, "E", "O"))
+        d.text((240, 304), " ".join(cname), font=f1, fill=M.BAND_INK, anchor="mt")
+        d.text((240, 322), coords, font=f2, fill=M.BAND_INK, anchor="mt")
+        # scale bar on the right
+        km = self.nice_km()
+        length = km / self.proj.scale
+        x1 = 466
+        x0 = x1 - length
+        y = 344
+        d.rectangle([x0, y, x0 + length / 2, y + 5], fill=M.BAND_TEXT)
+        d.rectangle([x0 + length / 2, y, x1, y + 5], outline=M.BAND_TEXT, fill=M.BAND)
+        fs = M.font(M.F_COND_B, 10)
+        d.text((x0, y - 2), "0", font=fs, fill=M.BAND_TEXT, anchor="mb")
+        d.text((x1, y - 2), "%d km" % km, font=fs, fill=M.BAND_TEXT, anchor="rb")
+
+    def nice_km(self):
+        target = 90 * self.proj.scale
+        for v in (10, 20, 25, 50, 100, 150, 200, 250, 300, 500):
+            if v >= target * 0.7:
+                return v
+        return 500
+
+    # ------------------------------------------------------------ labels
+    def city_marker(self):
+        x, y = self.px(self.lat, self.lon)
+        self.city_xy = (x, y)
+        self.ov_marks.disc(x, y, 6.5, fill=(255, 255, 255, 255))
+        self.ov_marks.disc(x, y, 5, fill=(225, 25, 35, 255), outline=(90, 0, 0, 255), width=1)
+        self.placer.take((x - 7, y - 7, x + 7, y + 7))
+        img = label_image(self.name, "city")
+        w, h = img.size
+        g = 8
+        cands = [(x + g, y - h / 2), (x - g - w, y - h / 2), (x + g - 2, y - h - 4),
+                 (x - w - g + 2, y - h - 4), (x + g - 2, y + 4), (x - w - g + 2, y + 4),
+                 (x - w / 2, y - h - g), (x - w / 2, y + g)]
+        for cx, cy in cands:
+            box = (cx, cy, cx + w, cy + h)
+            if self.placer.fits(box, pad=0):
+                self.placer.take(box)
+                self.put(img, cx, cy)
+                return
+        raise RuntimeError("no room for the name of %s" % self.name)
+
+    def towns(self):
+        for j, (name, lat, lon, _c) in sorted(self.cities.items()):
+            if j == self.idx:
+                continue
+            x, y = self.px(lat, lon)
+            if not self.inside(x, y, 10):
+                continue
+            box = (x - 4, y - 4, x + 4, y + 4)
+            if not self.placer.fits(box, pad=0):
+                continue
+            img = label_image(name, "town")
+            w, h = img.size
+            placed = False
+            for cx, cy in [(x + 5, y - h / 2), (x - 5 - w, y - h / 2), (x - w / 2, y - h - 4),
+                           (x - w / 2, y + 4)]:
+                lb = (cx, cy, cx + w, cy + h)
+                if self.placer.fits(lb, pad=1):
+                    self.placer.take(box)
+                    self.placer.take(lb)
+                    self.put(img, cx, cy)
+                    placed = True
+                    break
+            if placed:
+                self.ov_marks.disc(x, y, 3.6, fill=(255, 255, 255, 255))
+                self.ov_marks.disc(x, y, 2.6, fill=(60, 60, 70, 255))
+
+    def nearest_river(self, x, y, reach):
+        best = None
+        for level, pts in self.river_lines:
+            d = np.hypot(pts[:, 0] - x, pts[:, 1] - y)
+            k = int(np.argmin(d))
+            if d[k] <= reach and (best is None or d[k] < best[0]):
+                best = (float(d[k]), pts, k)
+        return best
+
+    def river_label(self, text, lat, lon, main):
+        x, y = self.px(lat, lon)
+        if not self.inside(x, y, 12):
+            return False
+        found = self.nearest_river(x, y, 18 if main else 8)
+        if not found:
+            return False
+        _, pts, k = found
+        style = "river!" if main else "river"
+        flat = label_image(text, style)
+        # direction of the river around the anchor
+        seg = pts[max(0, k - 6):k + 7]
+        if len(seg) < 2:
+            seg = pts
+        dx, dy = seg[-1] - seg[0]
+        ang = math.degrees(math.atan2(-dy, dx))
+        if ang > 90:
+            ang -= 180
+        if ang < -90:
+            ang += 180
+        if abs(ang) > 60:
+            ang = 60 if ang > 0 else -60
+        img = flat.rotate(ang, resample=Image.BICUBIC, expand=True)
+        w, h = img.size
+        nx, ny = -math.sin(math.radians(ang)), -math.cos(math.radians(ang))
+        off = flat.size[1] / 2 + 3
+        for slide in (0, 6, -6, 12, -12, 20, -20, 30, -30):
+            kk = int(np.clip(k + slide, 0, len(pts) - 1))
+            px0, py0 = pts[kk]
+            for side in (1, -1):
+                cx, cy = px0 + side * nx * off, py0 + side * ny * off
+                box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+                if self.placer.fits(box, pad=1):
+                    self.placer.take(box)
+                    self.put(img, box[0], box[1])
+                    return True
+        return False
+
+    def water_label(self, text, lat, lon, style, radius, need_water=0.85):
+        x, y = self.px(lat, lon)
+        if not self.inside(x, y, 0):
+            return False
+        img = label_image(text, style)
+        test = (lambda b: self.water_share(b) >= need_water) if need_water else None
+        return self.try_place(img, x, y, radius, test) is not None
+
+    def land_label(self, text, lat, lon, style, radius, need_land=0.6):
+        x, y = self.px(lat, lon)
+        if not self.inside(x, y, 0):
+            return False
+        img = label_image(text, style)
+        test = (lambda b: self.land_share(b) >= need_land) if need_land else None
+        return self.try_place(img, x, y, radius, test) is not None
+
+    def peaks_of(self, rname):
+        out = []
+        for pname, lat, lon in RANGES[rname]["peaks"]:
+            x, y = self.px(lat, lon)
+            if self.inside(x, y, 8):
+                out.append((pname, x, y))
+        return out
+
+    def triangle(self, x, y, big=False):
+        s = 7.5 if big else 5.5
+        box = (x - s, y - s, x + s, y + s * 0.7)
+        if not self.placer.fits(box, pad=0):
+            return False
+        self.placer.take(box)
+        pts = [(x, y - s), (x + s, y + s * 0.7), (x - s, y + s * 0.7)]
+        self.ov_marks.polygon(pts, fill=(150, 96, 52, 255), outline=(255, 255, 255, 255),
+                              width=1.2)
+        cap = [(x, y - s), (x + s * 0.35, y - s * 0.35), (x - s * 0.35, y - s * 0.35)]
+        self.ov_marks.polygon(cap, fill=(255, 255, 255, 255))
+        return True
+
+    def peak_label(self, name, main):
+        lat, lon = PEAKS[name]
+        x, y = self.px(lat, lon)
+        if not self.inside(x, y, 8):
+            return False
+        self.triangle(x, y, big=main)
+        img = label_image(name, "peak!" if main else "peak")
+        w, h = img.size
+        for cx, cy in [(x + 9, y - h / 2), (x - 9 - w, y - h / 2), (x - w / 2, y - h - 8),
+                       (x - w / 2, y + 7), (x + 8, y - h - 2), (x - w - 8, y + 2),
+                       (x + 8, y + 2), (x - w - 8, y - h - 2)]:
+            box = (cx, cy, cx + w, cy + h)
+            if self.placer.fits(box, pad=1):
+                self.placer.take(box)
+                self.put(img, cx, cy)
+                return True
+        return self.try_place(img, x, y - h, 36 if main else 0) is not None
+
+    def range_label(self, rname, anchors, main):
+        img = label_image(rname, "range!" if main else "range")
+        for lat, lon in anchors:
+            x, y = self.px(lat, lon)
+            if not self.inside(x, y, 0):
+                continue
+            if self.try_place(img, x, y, 40 if main else 16,
+                              lambda b: self.land_share(b) >= 0.7):
+                return True
+        return False
+
+    def country_label(self, code, main):
+        idx = next((i for i, c in self.order if c == code), None)
+        if idx is None:
+            return False
+        mask = (self.lab == idx)
+        mask[MAP_BOTTOM - 4:, :] = False
+        if mask.sum() < 400:
+            return False
+        blocked = np.zeros_like(mask)
+        for b in self.placer.boxes:
+            x0, y0, x1, y1 = [int(round(v)) for v in b]
+            blocked[max(0, y0):max(0, y1), max(0, x0):max(0, x1)] = True
+        free = mask & ~blocked
+        dt = ndimage.distance_transform_edt(free)
+        style = "home" if code == self.home else ("country!" if main else "country")
+        name = COUNTRY_IT[code]
+        if code == self.home:
+            name = name.replace("\n", " ")
+        img = label_image(name.upper(), style)
+        w, h = img.size
+        flat = dt.ravel()
+        order = np.argsort(-flat)[:4000]
+        tried = 0
+        for k in order:
+            if flat[k] < 3:
+                break
+            y, x = divmod(int(k), M.W)
+            box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+            tried += 1
+            if tried > 600:
+                break
+            if not self.placer.fits(box, pad=2):
+                continue
+            if self.land_share(box, idx) < (0.8 if not main else 0.6):
+                continue
+            self.placer.take(box)
+            self.put(img, box[0], box[1])
+            return True
+        return False
+
+    # ------------------------------------------------------------ all
+    def build(self):
+        self.labels = []
+        self.placer = M.Placer((3, 3, M.W - 3, MAP_BOTTOM - 3))
+        self.base()
+        self.ov_marks = M.Overlay((M.W, M.H))
+        self.placer.take((INSET[0] - 3, INSET[1] - 3, INSET[2] + 3, INSET[3] + 3))
+        self.graticule_labels()
+        self.city_marker()
+        named = set()
+        missing = []
+        for spec in self.place.get("main", []):
+            ok = self.place_spec(spec, True)
+            named.add(spec[1])
+            if not ok:
+                missing.append(spec[1])
+        if missing:
+            raise RuntimeError("%d %s: main label(s) not placed: %s" % (
+                self.idx, self.name, ", ".join(missing)))
+        for spec in self.place.get("extra", []):
+            self.place_spec(spec, False)
+            named.add(spec[1])
+        self.towns()
+        # mountains
+        for rname, rdef in RANGES.items():
+            for pname, x, y in self.peaks_of(rname):
+                self.triangle(x, y)
+            if rname not in named and self.peaks_of(rname):
+                self.range_label(rname, rdef["labels"], False)
+        for pname, (lat, lon) in PEAKS.items():
+            if pname not in named:
+                x, y = self.px(lat, lon)
+                if self.inside(x, y, 8):
+                    self.triangle(x, y)
+        # seas, lakes, rivers, countries
+        for sname, anchors in SEAS.items():
+            if sname.replace("\n", " ") in {n.replace("\n", " ") for n in named}:
+                continue
+            for lat, lon in self.by_distance(anchors):
+                if self.water_label(sname, lat, lon, "sea", 14):
+                    break
+        for lname, anchors in LAKES.items():
+            if lname in named:
+                continue
+            for lat, lon in self.by_distance(anchors):
+                if self.water_label(lname, lat, lon, "lake", 10, need_water=0.0):
+                    break
+        for rname, anchors in RIVERS.items():
+            if rname in named:
+                continue
+            for lat, lon in self.by_distance(anchors):
+                if self.river_label(rname, lat, lon, False):
+                    break
+        codes = [c for _, c in self.order]
+        present = sorted(set(np.unique(self.lab[:MAP_BOTTOM]).tolist()) - {0},
+                         key=lambda i: -(self.lab == i).sum())
+        for i in present:
+            code = dict(self.order)[i] if False else codes[i - 1]
+            if code in named:
+                continue
+            if code in COUNTRY_IT:
+                self.country_label(code, False)
+        # compose
+        self.img = self.ov_marks.composite(self.img)
+        self.inset()
+        base = self.img.convert("RGBA")
+        for img, x, y in self.labels:
+            base.alpha_composite(img, (max(0, x), max(0, y)))
+        self.img = base.convert("RGB")
+        self.band()
+        return self.img
+
+    def by_distance(self, anchors):
+        cx, cy = self.city_xy
+        def key(a):
+            x, y = self.px(a[0], a[1])
+            return math.hypot(x - cx, y - cy)
+        return sorted(anchors, key=key)
+
+    def place_spec(self, spec, main):
+        kind = spec[0]
+        if kind == "river":
+            return self.river_label(spec[1], spec[2], spec[3], main)
+        if kind in ("sea", "strait"):
+            style = ("sea!" if main else "sea") if kind == "sea" else "strait!"
+            need = 0.75 if kind == "sea" else 0.0
+            return self.water_label(spec[1], spec[2], spec[3], style, 60 if main else 20,
+                                    need_water=need)
+        if kind == "lake":
+            return self.water_label(spec[1], spec[2], spec[3], "lake!" if main else "lake",
+                                    40 if main else 14, need_water=0.0)
+        if kind in ("region", "island", "coast"):
+            style = kind + ("!" if main else "")
+            if kind == "region" and not main:
+                style = "region"
+            if kind == "coast":
+                return self.water_label(spec[1], spec[2], spec[3], "coast!", 40, need_water=0.5)
+            need = 0.6 if kind == "region" else 0.0
+            return self.land_label(spec[1], spec[2], spec[3], style, 50 if main else 16,
+                                   need_land=need)
+        if kind == "range":
+            rname = spec[1]
+            for pname, x, y in self.peaks_of(rname):
+                self.triangle(x, y, big=main)
+            anchors = [tuple(spec[2:4])] if len(spec) >= 4 else []
+            return self.range_label(rname, anchors + RANGES[rname]["labels"], main)
+        if kind == "peak":
+            return self.peak_label(spec[1], main)
+        if kind == "country":
+            return self.country_label(spec[1], main)
+        raise ValueError(kind)
+
+
+def europe_locator():
+    """The small map of Europe for the top-right corner."""
+    w, h = INSET[2] - INSET[0] - 3, INSET[3] - INSET[1] - 3
+    proj = M.Projection(52.0, 14.0, 52.0, w / 2, h / 2 + 2)
+    west, east, south, north = proj.bbox(w, h, margin=1.0)
+    k = 3
+    sp = M.Projection(52.0, 14.0, 52.0 / k, w * k / 2, (h / 2 + 2) * k)
+    dl = 52.0 / k / 111.2
+    grid = geodata.landmask(west, east, south, north, dl * 2, dl)
+    X, Y = np.meshgrid(np.arange(w * k) + 0.5, np.arange(h * k) + 0.5)
+    lon, lat = sp.lonlat(X, Y)
+    nrow, ncol = grid.shape
+    c = np.clip(((lon - west) / (dl * 2)).astype(int), 0, ncol - 1)
+    r = np.clip(((north - lat) / dl).astype(int), 0, nrow - 1)
+    land = grid[r, c] == 1
+    rgb = np.zeros(land.shape + (3,), np.uint8)
+    rgb[:] = (120, 182, 232)
+    rgb[land] = (250, 236, 190)
+    img = Image.fromarray(rgb, "RGB").reduce(k)
+    return img, proj
+
+
+def save_jpeg(img, path):
+    """JPEG inside the allowed byte range; quality tuned per picture."""
+    best = None
+    for sub in (0, 2):
+        lo, hi = 50, 97
+        while lo <= hi:
+            q = (lo + hi) // 2
+            buf = io.BytesIO()
+            img.save(buf, "JPEG", quality=q, subsampling=sub, optimize=True)
+            n = buf.tell()
+            if n > KB_MAX - 1024:
+                hi = q - 1
+            else:
+                if n >= KB_MIN + 1024:
+                    best = buf.getvalue()
+                lo = q + 1
+        if best:
+            break
+    if best is None:
+        raise RuntimeError("cannot bring %s into the byte range" % path)
+    with open(path, "wb") as f:
+        f.write(best)
+    return len(best)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--only", default="")
+    ap.add_argument("--out", default=os.path.join(ROOT, "resources", "custom"))
+    ap.add_argument("--no-captions", action="store_true")
+    args = ap.parse_args()
+    cities = read_cities()
+    countries = geodata.all_countries()
+    areas = {c: sum(M._poly_area(p) for h, p in v if not h) for c, v in countries.items()}
+    order = [(i + 1, c) for i, c in enumerate(sorted(countries, key=lambda c: (-areas[c], c)))]
+    europe = europe_locator()
+    todo = [int(v) for v in args.only.split(",") if v] or sorted(PLACES)
+    os.makedirs(args.out, exist_ok=True)
+    failed = []
+    for i in todo:
+        try:
+            pic = Picture(i, cities, countries, order, europe).build()
+        except RuntimeError as e:
+            print("FAILED", e, flush=True)
+            failed.append(i)
+            continue
+        if i in SIZE_EXCEPTIONS:
+            w, h = SIZE_EXCEPTIONS[i]
+            pic = pic.crop((0, 0, w, h))
+        n = save_jpeg(pic, os.path.join(args.out, "%d.jpg" % (400 + i)))
+        print("%d %-16s %6.1f KB" % (400 + i, cities[i][0], n / 1024), flush=True)
+    if failed:
+        sys.exit("failed: %s" % ",".join(map(str, failed)))
+    if not args.no_captions:
+        path = os.path.join(ROOT, "tools", "strings", "captions.tsv")
+        with open(path, "w", encoding="utf-8") as f:
+            for i in sorted(PLACES):
+                f.write("%d\t%s: %s\n" % (400 + i, cities[i][0], PLACES[i]["subject"]))
+
+
+if __name__ == "__main__":
+    main()
