@@ -27,7 +27,8 @@ public:
     ui::ControlArray<ui::Label> PrBar{etichette(this, {0})};
     ui::Label Label2{this};
     ui::Label Label1{this};
-    ui::ControlArray<ui::Label> lblGiornale{etichette(this, {4, 0, 1, 2})};
+    // 4 the date line, 0 the title, 1 and 2 the columns.
+    ui::ControlArray<ui::Label> lblGiornale{giornale(this)};
     ui::Line Line1{this};
     ui::Shape Shape1{this};
     ui::Button cmdRisposta{this};
@@ -35,6 +36,7 @@ public:
 
 private:
     static ui::ControlArray<ui::Label> etichette(ui::Surface* pagina, std::initializer_list<int> indici);
+    static ui::ControlArray<ui::Label> giornale(ui::Surface* pagina);
     void Timer1_Timer();
     void cmdRisposta_Click();
 };

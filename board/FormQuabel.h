@@ -96,13 +96,21 @@ public:
     void Pausa();
 
 private:
-    void buildDesign();
     void placeSquare(int i, bool enlarged);
     void colourSquare(int i, ui::Colour colour);
     void blueSquare(int i);
     ui::Line& trail(int player, int i);
-    void passTurn(bool giveUp);
     void stopWaiting();
     void giveMoneyLabel(int player);
+    const Mossa::ApriFinestra& finestraProva(int r) const;
+    void premio();
+    void fineNormale();
+    void fineRinuncia();
+    void refreshLight(const ui::LightControl& c);
+    void refreshArea(const QRect& area);
+
+    // Loop counter of the trail loops.
     int Contatore = 0;
+    // A city card is on its way: clicks queued meanwhile start nothing.
+    bool cartaInApertura_ = false;
 };

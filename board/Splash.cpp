@@ -45,7 +45,7 @@ const QStringList Titoli{
     QStringLiteral("  Un gioco per due giocatori."),
     QString(),
     QStringLiteral("  Mappe disegnate con GMT"),
-    QStringLiteral("  sui dati GSHHG."),
+    QStringLiteral("  sui dati GSHHG e DCW."),
     QStringLiteral("  Ritratti e figure:"),
     QStringLiteral("  Noto Color Emoji."),
     QStringLiteral("  Caratteri: DejaVu e"),

@@ -91,14 +91,19 @@ private slots:
     }
 
     // A fitted city lies within 3 px of its square's centre, so the 15 x 15
-    // square covers it; the distance column agrees with the positions.
-    void fittedCitiesLieUnderTheirSquares()
+    // square covers it; an off-sheet one lies off the 800 x 600 sheet; the
+    // distance column agrees with the positions.
+    void citiesLieUnderTheirSquares()
     {
         int fitted = 0;
         for (const auto &[i, c] : fit) {
             const double d = std::hypot(c.cityX - c.squareX, c.cityY - c.squareY);
             QVERIFY2(std::abs(d - c.dist) < 0.02, qPrintable(QStringLiteral("square %1: dist %2, positions say %3")
                                                                   .arg(i).arg(c.dist).arg(d)));
+            if (c.status == u"offsheet") {
+                QVERIFY2(c.cityX < 0 || c.cityX >= 800 || c.cityY < 0 || c.cityY >= 600,
+                         qPrintable(QStringLiteral("square %1 is called off-sheet but its city is on the sheet").arg(i)));
+            }
             if (c.status != u"fit")
                 continue;
             ++fitted;
@@ -142,10 +147,6 @@ private slots:
         QCOMPARE(c.status, status);
         QCOMPARE(c.squareX, double(squareX));
         QCOMPARE(c.squareY, double(squareY));
-        if (status == u"offsheet") {
-            // an off-sheet city really lies off the 800 x 600 sheet
-            QVERIFY(c.cityX < 0 || c.cityX >= 800 || c.cityY < 0 || c.cityY >= 600);
-        }
     }
 
     // The map tests lay their own buttons over the political map; a few sit

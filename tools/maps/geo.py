@@ -37,8 +37,9 @@ COUNTRIES = [
 NON_EUROPE = {"SY", "LB", "IL", "PS", "JO", "IQ", "IR", "EG", "LY", "TN", "DZ", "MA"}
 
 
-def gmt(args, out=None):
-    res = subprocess.run(["gmt"] + args, check=True, capture_output=True)
+def gmt(args, out=None, cwd=None):
+    """Run a GMT module (in cwd, where GMT leaves its history file)."""
+    res = subprocess.run(["gmt"] + args, check=True, capture_output=True, cwd=cwd)
     if out is not None:
         with open(out, "wb") as f:
             f.write(res.stdout)
@@ -68,6 +69,9 @@ class GeoData:
         self.work = work
         os.makedirs(work, exist_ok=True)
 
+    def gmt(self, args, out=None):
+        return gmt(args, out, cwd=self.work)
+
     def path(self, name):
         return os.path.join(self.work, name)
 
@@ -84,9 +88,9 @@ class GeoData:
         full = self.path("land_%s.u8" % STEP)
         if not os.path.exists(full):
             nc = self.path("land.nc")
-            gmt(["grdlandmask", REGION, "-I%g" % STEP, "-r", "-Dh",
+            self.gmt(["grdlandmask", REGION, "-I%g" % STEP, "-r", "-Dh",
                  "-N0/1/2/3/4", "-G" + nc])
-            gmt(["grd2xyz", nc, "-ZTLc"], out=full)
+            self.gmt(["grd2xyz", nc, "-ZTLc"], out=full)
             os.remove(nc)
         grid = np.fromfile(full, np.uint8).reshape(NY, NX).copy()
         from scipy import ndimage
@@ -111,7 +115,7 @@ class GeoData:
     def country_polygons(self, code):
         txt = self.path("dcw_%s.txt" % code)
         if not os.path.exists(txt):
-            gmt(["coast", "-E" + code, "-M"], out=txt)
+            self.gmt(["coast", "-E" + code, "-M"], out=txt)
         return read_segments(txt)
 
     def country_grid(self):
@@ -160,7 +164,7 @@ class GeoData:
             args = ["coast", REGION, "-Dh", "-M"]
             for c in classes.split("/"):
                 args.append("-I%s" % c)
-            gmt(args, out=txt)
+            self.gmt(args, out=txt)
         return [pts for head, pts in read_segments(txt)]
 
 

@@ -32,8 +32,7 @@ from logo import draw_logo  # noqa: E402
 
 ROOT = warpmod.ROOT
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-FONT_ITALIC = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf"
-FONT_BOLD_ITALIC = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf"
+FONT_BOLD_ITALIC = "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"
 
 NAVY = (0, 0, 128)
 
@@ -216,13 +215,11 @@ def page_curl_layers(W, H, page, curl, s=4):
         v = (yy - cy) * dy
         near = (u >= 0) & (v >= 0) & (u < curl * 1.3) & (v < curl * 1.3)
         keep &= ~(near & (u + v < curl))
-        # the flap: between the fold (u + v = curl) and two edges that bow in
-        # towards the tip at (tip * curl, tip * curl)
+        # the flap: from the fold (u + v = curl, t = 0) it narrows to its tip
+        # at (tip * curl, tip * curl), t = 1
         t = (u + v - curl) / (2 * tip * curl - curl)
-        bow = 0.10 * curl * np.sin(np.clip(u / curl, 0, 1) * np.pi) * 0
         inside_flap = near & (t >= 0) & (t <= 1)
-        # the flap narrows towards its tip
-        half_width = (1 - t) * curl / math.sqrt(2) + bow
+        half_width = (1 - t) * curl / math.sqrt(2)
         across = np.abs(u - v) / math.sqrt(2)
         flap = inside_flap & (across <= half_width)
         flap_a[flap] = 1.0
@@ -377,7 +374,7 @@ def puzzle_map(data, warp):
     for name, lon, lat, scale in SEAS:
         x, y = warp.forward(np.array([lon]), np.array([lat]))[0]
         x, y = x * W / 800, y * H / 600
-        font = ImageFont.truetype(FONT_BOLD_ITALIC, int(11 * scale * s))
+        font = ImageFont.truetype(FONT_BOLD_ITALIC, int(12 * scale * s))
         l, t, r, b = d.multiline_textbbox((x * s, y * s), name, font=font, anchor="mm", align="center",
                                           stroke_width=int(1.5 * s))
         # keep the whole name on the picture

@@ -31,6 +31,7 @@ from places import PLACES          # noqa: E402
 MAP_BOTTOM = M.BAND_TOP
 MAP_CX, MAP_CY = 240, 146
 INSET = (366, 6, 474, 90)          # locator map box
+STRICT = True
 SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
 KB_MIN, KB_MAX = 33 * 1024, 92 * 1024
 
@@ -341,49 +342,76 @@ class Picture:
                 best = (float(d[k]), pts, k)
         return best
 
-    def river_label(self, text, lat, lon, main):
+    def water_axis(self, x, y, r=22):
+        """Direction (degrees) of a narrow water body around (x, y), or None."""
+        x0, y0 = int(max(0, x - r)), int(max(0, y - r))
+        x1, y1 = int(min(M.W, x + r + 1)), int(min(MAP_BOTTOM, y + r + 1))
+        win = self.water[y0:y1, x0:x1]
+        if win.size == 0 or win.sum() < 12 or win.mean() > 0.6:
+            return None
+        ys, xs = np.nonzero(win)
+        xs = xs - xs.mean()
+        ys = ys - ys.mean()
+        cov = np.cov(np.stack([xs, ys]))
+        vals, vecs = np.linalg.eigh(cov)
+        vx, vy = vecs[:, 1]
+        return math.degrees(math.atan2(-vy, vx))
+
+    def river_label(self, text, lat, lon, main, angle=None):
         x, y = self.px(lat, lon)
         if not self.inside(x, y, 12):
             return False
-        found = self.nearest_river(x, y, 18 if main else 8)
-        if not found:
-            return False
-        _, pts, k = found
         style = "river!" if main else "river"
         flat = label_image(text, style)
-        # direction of the river around the anchor
-        seg = pts[max(0, k - 6):k + 7]
-        if len(seg) < 2:
-            seg = pts
-        dx, dy = seg[-1] - seg[0]
-        ang = math.degrees(math.atan2(-dy, dx))
+        found = self.nearest_river(x, y, 18 if main else 8)
+        if found:
+            _, pts, k = found
+            seg = pts[max(0, k - 6):k + 7]
+            if len(seg) < 2:
+                seg = pts
+            dx, dy = seg[-1] - seg[0]
+            ang = math.degrees(math.atan2(-dy, dx))
+        else:
+            # a wide river is drawn as water, not as a line
+            ang = angle if angle is not None else self.water_axis(x, y)
+            if ang is None or not main and angle is None:
+                return False
+            pts = np.array([[x, y]])
+            k = 0
         if ang > 90:
             ang -= 180
         if ang < -90:
             ang += 180
-        if abs(ang) > 60:
+        if abs(ang) > 60 and angle is None:
             ang = 60 if ang > 0 else -60
         img = flat.rotate(ang, resample=Image.BICUBIC, expand=True)
         w, h = img.size
         nx, ny = -math.sin(math.radians(ang)), -math.cos(math.radians(ang))
-        off = flat.size[1] / 2 + 3
-        for slide in (0, 6, -6, 12, -12, 20, -20, 30, -30):
-            kk = int(np.clip(k + slide, 0, len(pts) - 1))
-            px0, py0 = pts[kk]
-            for side in (1, -1):
-                cx, cy = px0 + side * nx * off, py0 + side * ny * off
-                box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
-                if self.placer.fits(box, pad=1):
-                    self.placer.take(box)
-                    self.put(img, box[0], box[1])
-                    return True
+        base_off = flat.size[1] / 2 + 3
+        for extra in ((0, 6, 12) if not found else (0,)):
+            off = base_off + extra
+            for slide in (0, 6, -6, 12, -12, 20, -20, 30, -30):
+                kk = int(np.clip(k + slide, 0, len(pts) - 1))
+                px0, py0 = pts[kk]
+                if not found:
+                    px0 = x + slide * math.cos(math.radians(ang)) * 0.7
+                    py0 = y - slide * math.sin(math.radians(ang)) * 0.7
+                for side in (1, -1):
+                    cx, cy = px0 + side * nx * off, py0 + side * ny * off
+                    box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+                    if self.placer.fits(box, pad=1):
+                        self.placer.take(box)
+                        self.put(img, box[0], box[1])
+                        return True
         return False
 
-    def water_label(self, text, lat, lon, style, radius, need_water=0.85):
+    def water_label(self, text, lat, lon, style, radius, need_water=0.85, angle=0):
         x, y = self.px(lat, lon)
         if not self.inside(x, y, 0):
             return False
         img = label_image(text, style)
+        if angle:
+            img = img.rotate(angle, resample=Image.BICUBIC, expand=True)
         test = (lambda b: self.water_share(b) >= need_water) if need_water else None
         return self.try_place(img, x, y, radius, test) is not None
 
@@ -465,20 +493,16 @@ class Picture:
             name = name.replace("\n", " ")
         img = label_image(name.upper(), style)
         w, h = img.size
-        flat = dt.ravel()
-        order = np.argsort(-flat)[:4000]
-        tried = 0
-        for k in order:
-            if flat[k] < 3:
-                break
-            y, x = divmod(int(k), M.W)
+        ys, xs = np.mgrid[2:MAP_BOTTOM:4, 2:M.W:4]
+        vals = dt[ys, xs]
+        sel = vals >= 3
+        ys, xs, vals = ys[sel], xs[sel], vals[sel]
+        for k in np.argsort(-vals)[:500]:
+            x, y = int(xs[k]), int(ys[k])
             box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
-            tried += 1
-            if tried > 600:
-                break
             if not self.placer.fits(box, pad=2):
                 continue
-            if self.land_share(box, idx) < (0.8 if not main else 0.6):
+            if self.land_share(box, idx) < (0.8 if not main else 0.55):
                 continue
             self.placer.take(box)
             self.put(img, box[0], box[1])
@@ -501,7 +525,7 @@ class Picture:
             named.add(spec[1])
             if not ok:
                 missing.append(spec[1])
-        if missing:
+        if missing and STRICT:
             raise RuntimeError("%d %s: main label(s) not placed: %s" % (
                 self.idx, self.name, ", ".join(missing)))
         for spec in self.place.get("extra", []):
@@ -542,7 +566,7 @@ class Picture:
         present = sorted(set(np.unique(self.lab[:MAP_BOTTOM]).tolist()) - {0},
                          key=lambda i: -(self.lab == i).sum())
         for i in present:
-            code = dict(self.order)[i] if False else codes[i - 1]
+            code = codes[i - 1]
             if code in named:
                 continue
             if code in COUNTRY_IT:
@@ -566,13 +590,14 @@ class Picture:
 
     def place_spec(self, spec, main):
         kind = spec[0]
+        angle = spec[4] if len(spec) > 4 else None
         if kind == "river":
-            return self.river_label(spec[1], spec[2], spec[3], main)
+            return self.river_label(spec[1], spec[2], spec[3], main, angle)
         if kind in ("sea", "strait"):
             style = ("sea!" if main else "sea") if kind == "sea" else "strait!"
-            need = 0.75 if kind == "sea" else 0.0
+            need = 0.75 if kind == "sea" and angle is None else (0.45 if kind == "sea" else 0.0)
             return self.water_label(spec[1], spec[2], spec[3], style, 60 if main else 20,
-                                    need_water=need)
+                                    need_water=need, angle=angle or 0)
         if kind == "lake":
             return self.water_label(spec[1], spec[2], spec[3], "lake!" if main else "lake",
                                     40 if main else 14, need_water=0.0)
@@ -650,7 +675,10 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--out", default=os.path.join(ROOT, "resources", "custom"))
     ap.add_argument("--no-captions", action="store_true")
+    ap.add_argument("--draft", action="store_true", help="keep going without a main label")
     args = ap.parse_args()
+    global STRICT
+    STRICT = not args.draft
     cities = read_cities()
     countries = geodata.all_countries()
     areas = {c: sum(M._poly_area(p) for h, p in v if not h) for c, v in countries.items()}

@@ -1,0 +1,80 @@
+// The yes/no message dialog.
+#include "board/FormMessaggi.h"
+
+#include "board/Splash.h"
+#include "state/mod_Messaggi.h"
+#include "state/mod_Quabel.h"
+
+#include <memory>
+
+FormMessaggi::FormMessaggi() : ModelloDialogo(167, QRect(5, 5, 345, 63), 0xFF0000)
+{
+    LblMessaggio.move(5, 72, 345, 89);
+    LblMessaggio.setBackColor(0xFFFFFF);
+    LblMessaggio.setForeColor(0x000000);
+    LblMessaggio.setFont(ui::designFont(QStringLiteral("Verdana"), 14.25));
+    LblMessaggio.setAlignment(ui::Align::Centre);
+    LblMessaggio.setWordWrap(true);
+
+    const struct {
+        int index;
+        int left;
+    } pulsanti[] = {{1, 292}, {2, 233}};
+    for (const auto& p : pulsanti) {
+        ui::Button& b = cmdRisposta.add(p.index, std::make_unique<ui::Button>(this));
+        b.move(p.left, 101, 54, 54);
+        b.setBackColor(0xC0FFC0);
+        b.setPicture(ui::designPicture(QStringLiteral("FormMessaggi/cmdRisposta%1").arg(p.index)));
+        const int i = p.index;
+        b.onClick = [this, i] { cmdRisposta_Click(i); };
+        b.onMouseMove = [this, i](int, int, int, int) { cmdRisposta_MouseMove(i); };
+        b.onMouseDown = [this, i](int, int, int, int) { cmdRisposta_MouseDown(i); };
+    }
+}
+
+void FormMessaggi::Form_Load()
+{
+    DisegnaBordo();
+    PreparaLogo();
+    TimerTitolo.start();
+    LblMessaggio.setCaption(mod_Messaggi::Messaggio);
+    mod_Quabel::Suona(QStringLiteral("122"));
+    refresh();
+}
+
+void FormMessaggi::cmdRisposta_Click(int Index)
+{
+    TimerTitolo.stop();
+    mod_Quabel::Suona(QStringLiteral("102"));
+    mod_Quabel::SaltaAttivazione = true;
+    mod_Messaggi::Risposta = Index;
+    unload();
+    if (mod_Quabel::DaSplash) {
+        mod_Quabel::DaSplash = false;
+        Splash& s = Splash::get();
+        s.cmdExit.show();
+        s.CmdHelp.show();
+        s.CmdOK.show();
+        s.FrmPrimo.show();
+        s.FrmSecondo.show();
+        s.FrmGalleria1.show();
+        s.frmGalleria2.show();
+        s.Frame1.hide();
+        s.Frame3.hide();
+        s.PicGalleria1.hide();
+        s.PicGalleria2.hide();
+        s.show();
+    } else {
+        dialogo::RestituisciAlTabellone();
+    }
+}
+
+void FormMessaggi::cmdRisposta_MouseMove(int Index)
+{
+    dialogo::PuntatoreSopra(cmdRisposta[Index]);
+}
+
+void FormMessaggi::cmdRisposta_MouseDown(int Index)
+{
+    dialogo::PuntatorePremuto(cmdRisposta[Index]);
+}

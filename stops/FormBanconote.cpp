@@ -1,0 +1,122 @@
+// The dice-gain display.
+#include "stops/FormBanconote.h"
+
+#include "board/FormQuabel.h"
+#include "state/mod_Messaggi.h"
+#include "state/mod_Quabel.h"
+#include "stops/DisposizioneBanconote.h"
+
+namespace {
+
+// Both text lines end here.
+constexpr int DestraTesti = 279;
+
+void allineaADestra(ui::Label& l, int top)
+{
+    l.move(DestraTesti - l.width(), top);
+}
+
+} // namespace
+
+FormBanconote::FormBanconote() : ModelloDialogo(237, QRect(5, 5, 345, 63), 0xFF0000)
+{
+    const struct {
+        ui::PictureBox* box;
+        QRect design;
+    } scatole[] = {
+        {&PicBanconota1, QRect(16, 85, 131, 67)},
+        {&PicBanconota2, QRect(136, 64, 100, 100)},
+        {&PicBanconota3, QRect(236, 64, 100, 100)},
+    };
+    for (const auto& s : scatole) {
+        s.box->move(s.design.x(), s.design.y(), s.design.width(), s.design.height());
+        s.box->setAutoSize(true);
+    }
+
+    cmdRisposta.move(293, 175, 54, 54);
+    cmdRisposta.setBackColor(0xC0FFC0);
+    cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
+    cmdRisposta.onMouseMove = [this](int, int, int, int) { cmdRisposta_MouseMove(); };
+    cmdRisposta.onMouseDown = [this](int, int, int, int) { cmdRisposta_MouseDown(); };
+
+    const QFont verdana = ui::designFont(QStringLiteral("Verdana"), 14.25);
+    for (ui::Label* l : {&LblMessaggio, &Label1}) {
+        l->setTransparent(true);
+        l->setForeColor(0x000000);
+        l->setFont(verdana);
+        l->setAlignment(ui::Align::Right);
+        l->setAutoSize(true);
+    }
+    Label1.setCaption(QStringLiteral("passa alla cassa"));
+    allineaADestra(LblMessaggio, 176);
+    allineaADestra(Label1, 200);
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FormBanconote::Form_Load()
+{
+    using namespace mod_Quabel;
+    Suona(QStringLiteral("112"));
+    // The player's colour band under the texts and the portrait.
+    setForeColor(ui::colourFromText(Colore[GiocatoreDiTurno]));
+    setDrawWidth(62);
+    line(0, 200, 352, 200);
+    setDrawWidth(3);
+    DisegnaBordo();
+    cmdRisposta.setPicture(ui::loadResBitmap(Ritratto[GiocatoreDiTurno]));
+    cmdRisposta.repaint();
+    PicBanconota1.hide();
+    PicBanconota2.hide();
+    PicBanconota3.hide();
+    TimerTitolo.start();
+    LblMessaggio.setCaption(mod_Messaggi::Messaggio);
+    allineaADestra(LblMessaggio, 176);
+
+    ui::PictureBox* const scatole[] = {&PicBanconota1, &PicBanconota2, &PicBanconota3};
+    const std::vector<DisposizioneBanconote::Posto> posti = DisposizioneBanconote::disposizione(TotaleDadi);
+    for (std::size_t i = 0; i < posti.size() && i < std::size(scatole); ++i) {
+        const DisposizioneBanconote::Posto& p = posti[i];
+        ui::PictureBox& box = *scatole[i];
+        box.setPicture(ui::loadResBitmap(p.bitmap));
+        box.move(p.centrato ? DisposizioneBanconote::sinistraCentrata(box.width()) : p.left, p.top);
+        box.show();
+    }
+    refresh();
+    PreparaLogo();
+    Timer1.start();
+}
+
+void FormBanconote::Timer1_Timer()
+{
+    if (Ingrandito) {
+        Ingrandito = false;
+        cmdRisposta.move(293, 175, 54, 54);
+    } else {
+        Ingrandito = true;
+        cmdRisposta.move(291, 173, 58, 58);
+    }
+}
+
+void FormBanconote::cmdRisposta_Click()
+{
+    TimerTitolo.stop();
+    mod_Quabel::SaltaAttivazione = true;
+    FormQuabel& tabellone = FormQuabel::get();
+    tabellone.PicDado1.hide();
+    tabellone.PicDadoOmbra1.hide();
+    tabellone.PicDado2.hide();
+    tabellone.PicDadoOmbra2.hide();
+    unload();
+    dialogo::RestituisciAlTabellone();
+}
+
+void FormBanconote::cmdRisposta_MouseMove()
+{
+    dialogo::PuntatoreSopra(cmdRisposta);
+}
+
+void FormBanconote::cmdRisposta_MouseDown()
+{
+    dialogo::PuntatorePremuto(cmdRisposta);
+}
