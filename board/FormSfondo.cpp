@@ -1,6 +1,7 @@
 // The startup backdrop.
 #include "board/FormSfondo.h"
 
+#include "board/Splash.h"
 #include "state/mod_Quabel.h"
 
 #include <cmath>
@@ -33,5 +34,5 @@ void FormSfondo::Form_Load()
     mod_Quabel::Suona(QStringLiteral("inno"));
     const QPoint angolo = angoloAreaDiGioco(width(), height());
     Shape1.move(angolo.x(), angolo.y(), 800, 600);
-    // Registration screen follows here.
+    Splash::get().show();
 }

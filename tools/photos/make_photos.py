@@ -293,6 +293,9 @@ class Picture:
         self.ov_marks.disc(x, y, 6.5, fill=(255, 255, 255, 255))
         self.ov_marks.disc(x, y, 5, fill=(225, 25, 35, 255), outline=(90, 0, 0, 255), width=1)
         self.placer.take((x - 7, y - 7, x + 7, y + 7))
+
+    def city_name(self):
+        x, y = self.city_xy
         img = label_image(self.name, "city")
         w, h = img.size
         g = 8
@@ -525,9 +528,12 @@ class Picture:
             named.add(spec[1])
             if not ok:
                 missing.append(spec[1])
-        if missing and STRICT:
-            raise RuntimeError("%d %s: main label(s) not placed: %s" % (
-                self.idx, self.name, ", ".join(missing)))
+        if missing:
+            msg = "%d %s: main label(s) not placed: %s" % (self.idx, self.name, ", ".join(missing))
+            if STRICT:
+                raise RuntimeError(msg)
+            print("MISSING", msg, flush=True)
+        self.city_name()
         for spec in self.place.get("extra", []):
             self.place_spec(spec, False)
             named.add(spec[1])

@@ -165,7 +165,9 @@ class BaseMap:
         self.lonlat_ss = (lon, lat)
         land = mask == 1
         lake = mask == 2
-        sea = mask == 0
+        # the Caspian is stored as a lake but is coloured as the sea it is called
+        lake &= ~((lon > 46.6) & (lon < 55.5) & (lat > 36.4) & (lat < 47.3))
+        sea = ~land & ~lake
         # countries
         code_of = {i: code for i, code in country_order}
         lab = _country_layers(sp, wss, hss, countries, country_order)
@@ -218,7 +220,7 @@ class BaseMap:
         return Image.fromarray(np.clip(self.rgb, 0, 255).astype(np.uint8), "RGB")
 
 
-RIVER_WIDTH = {1: 2.2, 2: 1.8, 3: 1.4, 4: 1.0}
+RIVER_WIDTH = {0: 2.0, 1: 2.6, 2: 2.1, 3: 1.6, 4: 1.1}
 
 
 def draw_rivers(img_ss, proj_ss, rivers, max_level=4, highlight=None):
