@@ -61,6 +61,25 @@ struct Copione {
     std::function<void()> dentro;      // runs before it closes (nested windows)
 };
 
+// A test window: answers, sets its prize and clears the flag on activation.
+Copione prova(int risposta, std::optional<Money> premio, std::function<void()> dentro = {})
+{
+    Copione c;
+    c.risposta = risposta;
+    c.premio = premio;
+    c.pulisceFlag = true;
+    c.dentro = std::move(dentro);
+    return c;
+}
+
+// A window that only closes: the common close, or the flag alone.
+Copione chiusura(bool soloFlag = false)
+{
+    Copione c;
+    c.soloFlag = soloFlag;
+    return c;
+}
+
 class Controfigura : public ui::Form {
 public:
     explicit Controfigura(Copione c) : Form(200, 120), copione_(std::move(c)) {}
@@ -113,21 +132,25 @@ Mossa::ApriFinestra apri(const QString& nome, Copione c)
 // stays empty, as a window the game does not have yet.
 Mossa::Prove proveScriptate(int risposta, const QString& mancante = {})
 {
-    const Copione test{.risposta = risposta, .premio = 3_euro, .pulisceFlag = true};
-    const Copione mappa{.risposta = risposta, .pulisceFlag = true};
+    const Copione test = prova(risposta, 3_euro);
+    const Copione mappa = prova(risposta, std::nullopt);
     Mossa::Prove p;
     p.ordinamento = apri(QStringLiteral("ordinamento"), test);
     p.puzzle = apri(QStringLiteral("puzzle"), test);
-    p.imprevisto = apri(QStringLiteral("imprevisto"), Copione{});
+    p.imprevisto = apri(QStringLiteral("imprevisto"), chiusura());
     p.provaCitta = apri(QStringLiteral("provaCitta"), mappa);
     p.provaCapitali = apri(QStringLiteral("provaCapitali"), mappa);
     p.carte4Items = apri(QStringLiteral("carte4Items"), test);
     p.carte2Items = apri(QStringLiteral("carte2Items"), test);
-    p.rotazioneCarta = apri(QStringLiteral("rotazioneCarta"), Copione{.soloFlag = true});
-    p.bonus = apri(QStringLiteral("bonus"), Copione{.premio = 4_euro});
+    p.rotazioneCarta = apri(QStringLiteral("rotazioneCarta"), chiusura(true));
+    Copione bonus = chiusura();
+    bonus.premio = 4_euro;
+    p.bonus = apri(QStringLiteral("bonus"), bonus);
     p.citta = [] {
         aperte << QStringLiteral("citta %1").arg(CittaCliccata);
-        MostraModale(*new Controfigura(Copione{.ritornoDaCitta = true}));
+        Copione carta;
+        carta.ritornoDaCitta = true;
+        MostraModale(*new Controfigura(carta));
     };
     p.gestioneImprevisti = [] { aperte << QStringLiteral("gestioneImprevisti"); };
     p.cerimoniaDiPremiazione = [] { aperte << QStringLiteral("cerimonia"); };
@@ -270,6 +293,8 @@ void TestBoard::muovi(int g, int d, int r, int rispostaEsatta)
     t.TimerCitta.stop();
     t.TimerPrimo[1].stop();
     t.TimerPrimo[2].stop();
+    t.cmdRitratto[1].hide();
+    t.cmdRitratto[2].hide();
     random_->values = {estrazione(r)};
     t.AggiornaPosizioniSulPercorso();
 }
@@ -353,7 +378,7 @@ void TestBoard::labelsBesideTheirSquares()
         const ui::Label& l = t.Label1[i];
         const QRect casella(t.XCasella[i], t.YCasella[i], 15, 15);
         const QRect etichetta = l.bounds();
-        QVERIFY2(l.width() > 10 * 0 + 5, qPrintable(nome));
+        QVERIFY2(l.width() > 5, qPrintable(nome));
         QCOMPARE(l.height(), 13);
         const Caselle::Casella& c = Caselle::casella(i);
         QCOMPARE(etichetta.topLeft(), Caselle::posizioneEtichetta(c.posto, c.x, c.y, l.width()));
@@ -481,12 +506,9 @@ void TestBoard::nestedWindowsEachGiveOneActivation()
 {
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoGiusto);
-    // The ordering test opens a window of its own before it closes.
+    // The ordering test opens a window of its own, which hands back to it.
     t.prove.ordinamento = apri(QStringLiteral("ordinamento"),
-                               Copione{.risposta = EsitoGiusto,
-                                       .premio = 2_euro,
-                                       .pulisceFlag = true,
-                                       .dentro = apri(QStringLiteral("interna"), Copione{})});
+                               prova(EsitoGiusto, 2_euro, apri(QStringLiteral("interna"), chiusura(true))));
     muovi(1, 5, 0);
 
     QCOMPARE(aperte, (QStringList{"ordinamento", "interna"}));
@@ -677,7 +699,7 @@ void TestBoard::occupiedSquareChoice()
     // Tests are given up, so only the choice moves the token; the final
     // puzzle is passed.
     t.prove = proveScriptate(EsitoRinuncia);
-    t.prove.puzzle = apri(QStringLiteral("puzzle"), Copione{.risposta = EsitoGiusto, .premio = 3_euro});
+    t.prove.puzzle = apri(QStringLiteral("puzzle"), prova(EsitoGiusto, 3_euro));
     Posizione[2] = occupata;
     Posizione[1] = occupata - dadi;
     t.PosizionePrecedente[1] = occupata - dadi;
@@ -689,12 +711,11 @@ void TestBoard::occupiedSquareChoice()
     QCOMPARE(Posizione[1], posizione);
     QCOMPARE(Posizione[2], occupata);
     QTEST(aperte, "finestre");
-    if (posizione == 99)
-        centesimi += 300;
     QCOMPARE(Gruzzolo[1], Money::fromCents(centesimi));
     // The trail ends on the square chosen, which takes the mover's colour.
     QVERIFY(t.Line1[posizione].isVisible());
-    QVERIFY(!t.Line1[posizione + (posizione < 99 ? 1 : 0)].isVisible() || posizione == 99);
+    if (posizione < 99)
+        QVERIFY(!t.Line1[posizione + 1].isVisible());
     QCOMPARE(t.cmdcitta[posizione].backColor(), ui::Colour(65280));
     QCOMPARE(t.PrBar[1].caption(), QStringLiteral("Giulia è a ") + Caselle::nome(posizione));
 }
@@ -852,9 +873,13 @@ void TestBoard::statusLineConnector_data()
 void TestBoard::statusLineConnector()
 {
     QFETCH(int, casella);
+    FormQuabel& t = tabellone();
+    const int bordoDestro = t.PrBar[1].left() + t.PrBar[1].width();
     Posizione[1] = casella;
-    tabellone().RefreshPrBar();
-    QTEST(tabellone().PrBar[1].caption(), "riga");
+    t.RefreshPrBar();
+    QTEST(t.PrBar[1].caption(), "riga");
+    // Player 1's line grows to the left, towards the board's edge.
+    QCOMPARE(t.PrBar[1].left() + t.PrBar[1].width(), bordoDestro);
 }
 
 void TestBoard::surpriseAnnouncement_data()
