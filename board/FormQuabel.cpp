@@ -718,13 +718,17 @@ void FormQuabel::giveMoneyLabel(int player)
 void FormQuabel::RicalcolaGruzzolo()
 {
     const int cur = GiocatoreDiTurno;
-    ui::Label& l = lblGruzzolo[cur];
-    for (const Money v : Mossa::conteggio(GruzzoloPrecedente[cur], Gruzzolo[cur])) {
-        const QRect prima = l.bounds();
-        l.setCaption(formatMoney(v));
-        if (cur == 1)
-            l.move(BordoDestroGiocatore1 - l.width(), l.top());
-        refreshArea(prima.united(l.bounds()));
+    // Nobody is current only for a moment inside a lucky-day event: then
+    // there is no label to count on, only the colours to set.
+    if (cur == 1 || cur == 2) {
+        ui::Label& l = lblGruzzolo[cur];
+        for (const Money v : Mossa::conteggio(GruzzoloPrecedente[cur], Gruzzolo[cur])) {
+            const QRect prima = l.bounds();
+            l.setCaption(formatMoney(v));
+            if (cur == 1)
+                l.move(BordoDestroGiocatore1 - l.width(), l.top());
+            refreshArea(prima.united(l.bounds()));
+        }
     }
     const Mossa::ColoriGruzzolo colori = Mossa::coloriGruzzolo(Gruzzolo[1], Gruzzolo[2]);
     lblGruzzolo[1].setForeColor(colori.uno);
