@@ -333,7 +333,8 @@ private slots:
         QFETCH(int, k);
         QFETCH(PosaDado, dado1);
         QFETCH(PosaDado, dado2);
-        const auto f = fotogrammi(LancioDadi::atterraggio(a, b));
+        const auto s = LancioDadi::atterraggio(a, b);
+        const auto f = fotogrammi(s);
         QCOMPARE(int(f.size()), 2 * std::max(a, b));
         QCOMPARE(posaO(f[k - 1]->dadi[0]), dado1);
         QCOMPARE(posaO(f[k - 1]->dadi[1]), dado2);

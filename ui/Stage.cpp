@@ -86,8 +86,8 @@ Form* formOf(QObject* o)
 
 Stage::Stage()
 {
-    if (qApp)
-        qApp->installEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 Stage& Stage::get()

@@ -27,6 +27,7 @@ import geodata                      # noqa: E402
 import mapdraw as M                 # noqa: E402
 from features import COUNTRY_IT, COUNTRY_CODE, SEAS, LAKES, RIVERS, RANGES, PEAKS  # noqa: E402
 from places import PLACES          # noqa: E402
+from towns import TOWNS            # noqa: E402
 
 MAP_BOTTOM = M.BAND_TOP
 MAP_CX, MAP_CY = 240, 146
@@ -39,6 +40,7 @@ KB_MIN, KB_MAX = 33 * 1024, 92 * 1024
 STYLE = {
     "city": (M.F_SANS_B, 17, (22, 22, 22), (255, 255, 255), 3, 0),
     "town": (M.F_SANS_B, 11, (55, 55, 60), (255, 255, 255), 2, 0),
+    "village": (M.F_COND_I, 10, (70, 70, 78), (255, 255, 255), 2, 0),
     "river": (M.F_COND_BI, 12, (18, 84, 170), (255, 255, 255), 2, 0),
     "river!": (M.F_COND_BI, 16, (8, 60, 150), (255, 255, 255), 3, 0),
     "sea": (M.F_SERIF_BI, 14, (255, 255, 255), (30, 95, 170), 2, 0),
@@ -265,8 +267,8 @@ class Picture:
         f1 = M.font(M.F_COND_B, 13)
         f2 = M.font(M.F_COND_B, 11)
         coords = "%s   %s" % (dms(self.lat, "N", "S"), dms(self.lon, "E", "O"))
-        d.text((240, 304), " ".join(cname), font=f1, fill=M.BAND_INK, anchor="mt")
-        d.text((240, 322), coords, font=f2, fill=M.BAND_INK, anchor="mt")
+        d.text((180, 300), " ".join(cname), font=f1, fill=M.BAND_INK, anchor="mt")
+        d.text((300, 320), coords, font=f2, fill=M.BAND_INK, anchor="mt")
         # scale bar on the right
         km = self.nice_km()
         length = km / self.proj.scale
@@ -290,6 +292,7 @@ class Picture:
     def city_marker(self):
         x, y = self.px(self.lat, self.lon)
         self.city_xy = (x, y)
+        self.dots = [(x, y)]
         self.ov_marks.disc(x, y, 6.5, fill=(255, 255, 255, 255))
         self.ov_marks.disc(x, y, 5, fill=(225, 25, 35, 255), outline=(90, 0, 0, 255), width=1)
         self.placer.take((x - 7, y - 7, x + 7, y + 7))
@@ -333,8 +336,47 @@ class Picture:
                     placed = True
                     break
             if placed:
+                self.dots.append((x, y))
                 self.ov_marks.disc(x, y, 3.6, fill=(255, 255, 255, 255))
                 self.ov_marks.disc(x, y, 2.6, fill=(60, 60, 70, 255))
+
+    def small_towns(self, limit=14):
+        """Fill the room left with other towns, spread out over the map."""
+        board = {n for n, _a, _b, _c in self.cities.values()}
+        cands = []
+        for name, lat, lon in TOWNS:
+            if name in board:
+                continue
+            x, y = self.px(lat, lon)
+            if self.inside(x, y, 10):
+                cands.append((name, x, y))
+        placed = 0
+        while cands and placed < limit:
+            def gap(c):
+                if not self.dots:
+                    return 1e9
+                return min(math.hypot(c[1] - a, c[2] - b) for a, b in self.dots)
+            cands.sort(key=gap)
+            name, x, y = cands.pop()
+            if gap((name, x, y)) < 26:
+                break
+            box = (x - 3, y - 3, x + 3, y + 3)
+            if not self.placer.fits(box, pad=0):
+                continue
+            img = label_image(name, "village")
+            w, h = img.size
+            for cx, cy in [(x + 4, y - h / 2), (x - 4 - w, y - h / 2), (x - w / 2, y - h - 3),
+                           (x - w / 2, y + 3)]:
+                lb = (cx, cy, cx + w, cy + h)
+                if self.placer.fits(lb, pad=1):
+                    self.placer.take(box)
+                    self.placer.take(lb)
+                    self.put(img, cx, cy)
+                    self.dots.append((x, y))
+                    self.ov_marks.disc(x, y, 2.8, fill=(255, 255, 255, 255))
+                    self.ov_marks.disc(x, y, 1.9, fill=(90, 90, 100, 255))
+                    placed += 1
+                    break
 
     def nearest_river(self, x, y, reach):
         best = None
@@ -434,10 +476,10 @@ class Picture:
                 out.append((pname, x, y))
         return out
 
-    def triangle(self, x, y, big=False):
+    def triangle(self, x, y, big=False, force=False):
         s = 7.5 if big else 5.5
         box = (x - s, y - s, x + s, y + s * 0.7)
-        if not self.placer.fits(box, pad=0):
+        if not force and not self.placer.fits(box, pad=0):
             return False
         self.placer.take(box)
         pts = [(x, y - s), (x + s, y + s * 0.7), (x - s, y + s * 0.7)]
@@ -452,7 +494,7 @@ class Picture:
         x, y = self.px(lat, lon)
         if not self.inside(x, y, 8):
             return False
-        self.triangle(x, y, big=main)
+        self.triangle(x, y, big=main, force=True)
         img = label_image(name, "peak!" if main else "peak")
         w, h = img.size
         for cx, cy in [(x + 9, y - h / 2), (x - 9 - w, y - h / 2), (x - w / 2, y - h - 8),
@@ -577,6 +619,7 @@ class Picture:
                 continue
             if code in COUNTRY_IT:
                 self.country_label(code, False)
+        self.small_towns()
         # compose
         self.img = self.ov_marks.composite(self.img)
         self.inset()
