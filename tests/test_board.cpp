@@ -15,30 +15,17 @@
 #include "ui/Program.h"
 #include "ui/Services.h"
 
-#include <QMouseEvent>
+#include "Supporto.h"
+
 #include <QTimer>
 #include <QtTest>
 
-#include <deque>
 #include <optional>
 
 using namespace mod_Quabel;
 using namespace mod_Messaggi;
 
 namespace {
-
-class ScriptedRandom : public ui::RandomSource {
-public:
-    double next() override
-    {
-        if (values.empty())
-            return 0.0;
-        const double v = values.front();
-        values.pop_front();
-        return v;
-    }
-    std::deque<double> values;
-};
 
 // The draw that deals challenge r.
 double estrazione(int r)
@@ -169,16 +156,6 @@ public:
     Copertura() : FormOf(100, 100) {}
 };
 
-void postaClic(QWidget* w)
-{
-    const QPointF c(w->width() / 2.0, w->height() / 2.0);
-    const QPointF g = w->mapToGlobal(c);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, c, g, Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, c, g, Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-}
-
 } // namespace
 
 class TestBoard : public QObject {
@@ -222,7 +199,7 @@ private:
     void mostraScia(int g, int da, int a);
 
     ui::RecordingSoundBackend* sounds_ = nullptr;
-    ScriptedRandom* random_ = nullptr;
+    supporto::Copione* random_ = nullptr;
     QTimer* clicker_ = nullptr;
     int sceltaSovrapposizione_ = SceltaPagoEVado;
     QStringList testiSovrapposizione_;
@@ -230,18 +207,9 @@ private:
 
 void TestBoard::init()
 {
-    ui::resetForTests();
-    ui::resetServices();
-    auto rec = std::make_unique<ui::RecordingSoundBackend>();
-    sounds_ = rec.get();
-    ui::setSoundBackend(std::move(rec));
-    auto rnd = std::make_unique<ScriptedRandom>();
-    random_ = rnd.get();
-    ui::setRandomSource(std::move(rnd));
-    ui::setPauseScale(0);
+    sounds_ = supporto::ripartenza();
+    random_ = supporto::usaCopione(supporto::Copione::Riserva{0.0});
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    mod_Quabel::resetToStart();
-    mod_Messaggi::resetToStart();
     Nome[1] = QStringLiteral("Giulia");
     Nome[2] = QStringLiteral("Marco");
     Colore[1] = QStringLiteral("65280");
@@ -295,7 +263,7 @@ void TestBoard::muovi(int g, int d, int r, int rispostaEsatta)
     t.TimerPrimo[2].stop();
     t.cmdRitratto[1].hide();
     t.cmdRitratto[2].hide();
-    random_->values = {estrazione(r)};
+    random_->valori = {estrazione(r)};
     t.AggiornaPosizioniSulPercorso();
 }
 
@@ -439,7 +407,7 @@ void TestBoard::activationDispatch()
     Gruzzolo[1] = 12_euro;
     GruzzoloPrecedente[1] = 10_euro;
     TotaleDadi = 3;
-    random_->values = {estrazione(0)};
+    random_->valori = {estrazione(0)};
     SaltaAttivazione = salta;
     GiocatoreDiTurno = giocatore;
     RitornoDaCitta = ritorno;
@@ -459,7 +427,7 @@ void TestBoard::wholeTurnRunsInsideOneActivation()
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoGiusto);
     // Dice 4 and 2, then the four-card quiz.
-    random_->values = {0.5, 0.2, estrazione(5)};
+    random_->valori = {0.5, 0.2, estrazione(5)};
 
     QTest::mouseClick(&t.cmdRitratto[1], Qt::LeftButton);
 
@@ -494,7 +462,7 @@ void TestBoard::wholeTurnRunsInsideOneActivation()
     QVERIFY(t.cmdExit.isVisible());
 
     // Player 2's roll is a move of his own.
-    random_->values = {0.0, 0.0, estrazione(0)};
+    random_->valori = {0.0, 0.0, estrazione(0)};
     QTest::mouseClick(&t.cmdRitratto[2], Qt::LeftButton);
     QCOMPARE(Posizione[2], 2);
     QCOMPARE(Posizione[1], 6);
@@ -524,14 +492,14 @@ void TestBoard::exitAnsweredNoThenFirstRollMoves()
 {
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoRinuncia);
-    QTimer::singleShot(0, [] { QTest::mouseClick(&FormMessaggi::get().cmdRisposta[RispostaNo], Qt::LeftButton); });
+    supporto::clicInCoda([] { return &FormMessaggi::get().cmdRisposta[RispostaNo]; });
     QTest::mouseClick(&t.cmdExit, Qt::LeftButton);
     QVERIFY(!FormMessaggi::loaded());
     QVERIFY(t.isShown());
     QVERIFY(t.cmdExit.isVisible());
     QVERIFY(!SaltaAttivazione);
 
-    random_->values = {0.5, 0.5, estrazione(0)};
+    random_->valori = {0.5, 0.5, estrazione(0)};
     QTest::mouseClick(&t.cmdRitratto[2], Qt::LeftButton);
     QCOMPARE(Posizione[2], 8);
     QCOMPARE(GiocatoreDiTurno, 1);
@@ -542,8 +510,8 @@ void TestBoard::queuedClicksWhileCardOpensStartNothing()
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoRinuncia);
     // A second square and a portrait clicked while the first card is on its way.
-    postaClic(&t.cmdcitta[7]);
-    postaClic(&t.cmdRitratto[1]);
+    supporto::postaClic(&t.cmdcitta[7]);
+    supporto::postaClic(&t.cmdRitratto[1]);
     t.cmdcitta_Click(5);
     ui::doEvents();
 
@@ -560,7 +528,7 @@ void TestBoard::queuedClicksWhileCardOpensStartNothing()
     QVERIFY(!t.CmdHelp.isVisible());
 
     // Once the card is closed, a click on a square opens the next card.
-    postaClic(&t.cmdcitta[9]);
+    supporto::postaClic(&t.cmdcitta[9]);
     ui::doEvents();
     QCOMPARE(aperte, (QStringList{"citta 5", "citta 9"}));
     QCOMPARE(GiocatoreDiTurno, 1);
@@ -905,7 +873,7 @@ void TestBoard::surpriseAnnouncement()
     FormQuabel& t = tabellone();
     GiocatoreDiTurno = 1;
     Posizione[1] = casella;
-    random_->values = {estratto};
+    random_->valori = {estratto};
     t.ProceduraSorpresa();
     QCOMPARE(Sorpresa, sorpresa);
     QTEST(t.LblSorpresa.caption(), "avviso");
@@ -919,7 +887,7 @@ void TestBoard::surpriseNoticeBlinksThenGoes()
     GiocatoreDiTurno = 1;
     Posizione[1] = 86;
     t.LblSorpresa.hide();
-    random_->values = {0.5};
+    random_->valori = {0.5};
     t.ProceduraSorpresa();
     QVERIFY(!t.LblSorpresa.isVisible());
     t.TimerSorpresa.tick();

@@ -11,12 +11,12 @@
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
+#include "Supporto.h"
+
 #include <QtTest>
 
 #include <cmath>
 #include <deque>
-#include <random>
-#include <stdexcept>
 
 using LancioDadi::Passo;
 using LancioDadi::PosaDado;
@@ -25,34 +25,6 @@ using LancioDadi::Sequenza;
 Q_DECLARE_METATYPE(PosaDado)
 
 namespace {
-
-// Hands out the numbers it was given, then refuses.
-class Copione : public ui::RandomSource {
-public:
-    explicit Copione(std::deque<double> valori) : valori_(std::move(valori)) {}
-    double next() override
-    {
-        if (valori_.empty())
-            throw std::runtime_error("the random script ran out");
-        const double v = valori_.front();
-        valori_.pop_front();
-        return v;
-    }
-    std::size_t rimasti() const { return valori_.size(); }
-
-private:
-    std::deque<double> valori_;
-};
-
-// The program's kind of generator, with a fixed seed.
-class Semeato : public ui::RandomSource {
-public:
-    explicit Semeato(unsigned seme) : engine_(seme) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 // A number in [0, 1) that a die reads as `valore`.
 double uniformePer(int valore)
@@ -207,9 +179,7 @@ class TestDadi : public QObject {
         mod_Quabel::Ritratto = {0, 124, 130};
         FormQuabel::get();
         mod_Quabel::GiocatoreDiTurno = 0;
-        auto copione = std::make_unique<Copione>(std::deque<double>{uniformePer(a), uniformePer(b)});
-        Copione* c = copione.get();
-        ui::setRandomSource(std::move(copione));
+        supporto::Copione* c = supporto::usaCopione(std::deque<double>{uniformePer(a), uniformePer(b)});
         suoni_->suoni.clear();
         Dadi::get().show();
         QCOMPARE(c->rimasti(), std::size_t(0));
@@ -218,13 +188,8 @@ class TestDadi : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
+        suoni_ = supporto::finestreDaCapo<SuoniEFoto>();
         mod_Quabel::resetToStart();
-        auto s = std::make_unique<SuoniEFoto>();
-        suoni_ = s.get();
-        ui::setSoundBackend(std::move(s));
-        ui::setPauseScale(0);
     }
 
     void cleanup() { ui::resetForTests(); }
@@ -358,7 +323,7 @@ private slots:
     {
         QFETCH(double, u);
         QFETCH(int, valore);
-        ui::setRandomSource(std::make_unique<Copione>(std::deque<double>{u}));
+        supporto::usaCopione(std::deque<double>{u});
         QCOMPARE(LancioDadi::estraiDado(), valore);
     }
 
@@ -366,7 +331,7 @@ private slots:
     // time and the two dice do not follow each other.
     void diceAreUniformAndIndependent()
     {
-        ui::setRandomSource(std::make_unique<Semeato>(20240611u));
+        ui::setRandomSource(std::make_unique<supporto::Semeato<>>(20240611u));
         constexpr int N = 36000;
         std::array<std::array<int, 6>, 6> coppie{};
         std::array<std::array<int, 6>, 2> facce{};

@@ -18,8 +18,9 @@
 #include "ui/Services.h"
 #include "ui/Stage.h"
 
+#include "Supporto.h"
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,15 +28,7 @@
 
 namespace {
 
-ui::RecordingSoundBackend* suoni = nullptr;
-
-QStringList suoniSuonati()
-{
-    QStringList nomi;
-    for (const auto& c : suoni->calls)
-        nomi << QFileInfo(c.path).completeBaseName();
-    return nomi;
-}
+supporto::Registratore* suoni = nullptr;
 
 QRgb rgb(ui::Colour c)
 {
@@ -110,14 +103,7 @@ class TestDialoghi : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        auto registratore = std::make_unique<ui::RecordingSoundBackend>();
-        suoni = registratore.get();
-        ui::setSoundBackend(std::move(registratore));
-        ui::setPauseScale(0);
-        mod_Quabel::resetToStart();
-        mod_Messaggi::resetToStart();
+        suoni = supporto::ripartenza();
         mod_Quabel::Colore[1] = "65280";
         mod_Quabel::Colore[2] = "65535";
         mod_Quabel::Ritratto[1] = 126;
@@ -298,7 +284,7 @@ private slots:
         QCOMPARE(rispostaAperta, -1);
         QCOMPARE(mod_Messaggi::Risposta, indice);
         QVERIFY(!FormMessaggi::loaded());
-        QCOMPARE(suoniSuonati(), QStringList({"122", "102"}));
+        QCOMPARE(suoni->nomi(), QStringList({"122", "102"}));
         // Set before the window went away.
         QCOMPARE(Spia::get().saltaVisto, true);
         QCOMPARE(Spia::get().rispostaVista, indice);
@@ -407,7 +393,7 @@ private slots:
         mod_Messaggi::Messaggio = messaggio;
         FormBanconote& f = FormBanconote::get();
         QCOMPARE(f.size(), QSize(356, 237));
-        QCOMPARE(suoniSuonati(), QStringList({"112"}));
+        QCOMPARE(suoni->nomi(), QStringList({"112"}));
         QCOMPARE(f.LblMessaggio.caption(), messaggio);
         QCOMPARE(f.Label1.caption(), QString("passa alla cassa"));
         // Both lines end at x = 279.
@@ -458,12 +444,12 @@ private slots:
         mod_Messaggi::Messaggio = "Vinci 9 euro";
         mod_Messaggi::Risposta = 7;
         suoni->calls.clear();
-        QTimer::singleShot(0, [] { QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton); });
+        supporto::clicInCoda([] { return &FormBanconote::get().cmdRisposta; });
         mod_Messaggi::MostraModale(FormBanconote::get());
 
         QVERIFY(!FormBanconote::loaded());
         // Only the opening sound; nothing on closing, no answer written.
-        QCOMPARE(suoniSuonati(), QStringList({"112"}));
+        QCOMPARE(suoni->nomi(), QStringList({"112"}));
         QCOMPARE(mod_Messaggi::Risposta, 7);
         QCOMPARE(Spia::get().saltaVisto, true);
         QCOMPARE(mod_Quabel::SaltaAttivazione, false);
@@ -505,7 +491,7 @@ private slots:
         QCOMPARE(rispostaAperta, -1);
         QCOMPARE(mod_Messaggi::Risposta, indice);
         QVERIFY(!FormSovrapposizioni::loaded());
-        QCOMPARE(suoniSuonati(), QStringList({"122"}));
+        QCOMPARE(suoni->nomi(), QStringList({"122"}));
         QCOMPARE(Spia::get().saltaVisto, true);
         QCOMPARE(Spia::get().rispostaVista, indice);
         QCOMPARE(mod_Quabel::SaltaAttivazione, false);

@@ -10,28 +10,13 @@
 #include "ui/Program.h"
 #include "ui/Services.h"
 
-#include <QtTest>
+#include "Supporto.h"
 
-using namespace std::chrono_literals;
+#include <QtTest>
 
 namespace {
 
-struct OrologioFinto : ui::Clock {
-    static inline std::chrono::steady_clock::time_point adesso{};
-    static inline QDateTime muro;
-    std::chrono::steady_clock::time_point now() override { return adesso; }
-    QDateTime wallClock() override { return muro; }
-};
-
-ui::RecordingSoundBackend* registratore = nullptr;
-
-QStringList suoni()
-{
-    QStringList nomi;
-    for (const auto& c : registratore->calls)
-        nomi << QFileInfo(c.path).completeBaseName();
-    return nomi;
-}
+supporto::Registratore* registratore = nullptr;
 
 const QString PartenzaSplash = QStringLiteral(
     "Si parte da La Valletta (Malta) e si arriva a Bruxelles (Belgio), passando per 100 città europee.\n"
@@ -49,17 +34,8 @@ class TestInfo : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        mod_Quabel::resetToStart();
-        mod_Messaggi::resetToStart();
-        auto rec = std::make_unique<ui::RecordingSoundBackend>();
-        registratore = rec.get();
-        ui::setSoundBackend(std::move(rec));
-        ui::setPauseScale(0);
-        OrologioFinto::adesso = std::chrono::steady_clock::time_point{} + 1000h;
-        OrologioFinto::muro = QDateTime(QDate(2024, 5, 6), QTime(9, 5));
-        ui::setClock(std::make_unique<OrologioFinto>());
+        registratore = supporto::ripartenza();
+        supporto::orologioFermo();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
     void cleanup()
@@ -90,7 +66,7 @@ private slots:
 
     void pageShowsTodayInTheUsersLanguage()
     {
-        OrologioFinto::muro = QDateTime(QDate(2025, 3, 15), QTime(16, 30));
+        supporto::OrologioFinto::muro = QDateTime(QDate(2025, 3, 15), QTime(16, 30));
         mod_Quabel::DaSplash = true;
         QCOMPARE(FormInfo::get().lblGiornale[4].caption(), QStringLiteral("Sabato, 15 marzo 2025. Sono le 16,30."));
     }
@@ -119,7 +95,7 @@ private slots:
         FormInfo& f = FormInfo::get();
         QCOMPARE(f.lblGiornale[1].caption(), prima);
         QVERIFY2(f.lblGiornale[2].caption().startsWith(secondaInizio), qPrintable(f.lblGiornale[2].caption()));
-        QCOMPARE(suoni(), suoniApertura);
+        QCOMPARE(registratore->nomi(), suoniApertura);
         QCOMPARE(f.lblGiornale[0].caption(), QStringLiteral("UN VIAGGIO ALLA SCOPERTA DELL'EUROPA"));
     }
 
@@ -171,15 +147,15 @@ private slots:
         s.Timer2.stop();
         if (esceConInno)
             s.TimInno.stop();
-        OrologioFinto::adesso += std::chrono::milliseconds(dopoMs);
+        supporto::passano(std::chrono::milliseconds(dopoMs));
         for (QWidget* w : std::initializer_list<QWidget*>{&s.cmdExit, &s.CmdHelp, &s.CmdOK, &s.FrmPrimo, &s.FrmSecondo,
                                                           &s.FrmGalleria1, &s.frmGalleria2})
             w->hide();
         mod_Quabel::DaSplash = true;
         registratore->calls.clear();
-        QTimer::singleShot(0, [] { QTest::mouseClick(&FormInfo::get().cmdRisposta, Qt::LeftButton); });
+        supporto::clicInCoda([] { return &FormInfo::get().cmdRisposta; });
         mod_Messaggi::MostraModale(FormInfo::get());
-        QCOMPARE(suoni(), attesi);
+        QCOMPARE(registratore->nomi(), attesi);
         QVERIFY(!FormInfo::loaded());
         QVERIFY(!mod_Quabel::DaSplash);
         for (QWidget* w : std::initializer_list<QWidget*>{&s.cmdExit, &s.CmdHelp, &s.CmdOK, &s.FrmPrimo, &s.FrmSecondo,
@@ -206,7 +182,7 @@ private slots:
         QTest::mouseClick(&board.CmdHelp, Qt::LeftButton);
         QVERIFY(inPagina);
         QVERIFY(mod_Quabel::InfoDaTabellone);
-        QCOMPARE(suoni(), (QStringList{"117", "119"}));
+        QCOMPARE(registratore->nomi(), (QStringList{"117", "119"}));
         QVERIFY(!FormInfo::loaded());
         QVERIFY(!mod_Quabel::SaltaAttivazione);
         QVERIFY(board.isShown());

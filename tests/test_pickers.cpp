@@ -6,53 +6,28 @@
 #include "ui/Program.h"
 #include "ui/Services.h"
 
+#include "Supporto.h"
+
 #include <QtTest>
 
 #include <algorithm>
 #include <deque>
 #include <random>
 #include <set>
-#include <stdexcept>
 
 using namespace mod_Messaggi;
 
 namespace {
 
-// Hands out the numbers it was given, then refuses: a picker that would
-// draw for ever fails the test instead of hanging it.
-class Copione : public ui::RandomSource {
-public:
-    explicit Copione(std::deque<double> valori) : valori_(std::move(valori)) {}
-    double next() override
-    {
-        if (valori_.empty())
-            throw std::runtime_error("the random script ran out: the picker kept drawing");
-        const double v = valori_.front();
-        valori_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<double> valori_;
-};
-
-// Numbers in [0, 1) that a picker of n items reads as these items.
+// Numbers in [0, 1) that a picker of n items reads as these items; a
+// picker that would draw for ever fails the test instead of hanging it.
 void copione(int n, const QList<int>& items)
 {
     std::deque<double> valori;
     for (int k : items)
         valori.push_back((k + 0.5) / n);
-    ui::setRandomSource(std::make_unique<Copione>(std::move(valori)));
+    supporto::usaCopione(std::move(valori), "the random script ran out: the picker kept drawing");
 }
-
-class Semeato : public ui::RandomSource {
-public:
-    explicit Semeato(unsigned seme) : engine_(seme) {}
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 struct Picker {
     int (*estrai)();
@@ -115,10 +90,7 @@ class TestPickers : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        mod_Quabel::resetToStart();
-        mod_Messaggi::resetToStart();
+        supporto::ripartenza();
         denaroUguale(false);
     }
 
@@ -173,7 +145,7 @@ private slots:
     {
         QFETCH(QString, nome);
         const Picker p = picker(nome);
-        ui::setRandomSource(std::make_unique<Semeato>(20240613u));
+        ui::setRandomSource(std::make_unique<supporto::Semeato<std::mt19937>>(20240613u));
         for (int ciclo = 0; ciclo < 4; ++ciclo) {
             std::set<int> visti;
             for (int i = 0; i < p.r - 1; ++i) {

@@ -4,6 +4,8 @@
 #include "ui/Program.h"
 #include "ui/Services.h"
 
+#include "Supporto.h"
+
 #include <QtTest>
 
 class TestSfondo : public QObject {
@@ -28,11 +30,7 @@ private slots:
 
     void startsGreyWithTheFrameAndTheAnthem()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        auto sound = std::make_unique<ui::RecordingSoundBackend>();
-        auto* calls = &sound->calls;
-        ui::setSoundBackend(std::move(sound));
+        auto* calls = &supporto::finestreDaCapo()->calls;
         FormSfondo& f = FormSfondo::get();
         QVERIFY(f.isShown());
         QCOMPARE(f.size(), ui::screen().size());

@@ -6,6 +6,8 @@
 #include "ui/Program.h"
 #include "ui/Services.h"
 
+#include "Supporto.h"
+
 #include <QtTest>
 
 namespace {
@@ -37,11 +39,7 @@ class TestSnapshots : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ui::resetForTests();
-        ui::resetServices();
-    }
+    void init() { supporto::finestreDaCapo(); }
 
     void transparentWindowShowsWhatLiesUnderIt()
     {

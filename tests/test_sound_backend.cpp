@@ -45,7 +45,8 @@ private slots:
         QVERIFY(t.elapsed() < 150);
         t.restart();
         sound.play(wav, true);
-        QVERIFY2(t.elapsed() >= 280, qPrintable(QString::number(t.elapsed())));
+        // The device takes the last block up to one buffer (about 23 ms) early.
+        QVERIFY2(t.elapsed() >= 250, qPrintable(QString::number(t.elapsed())));
         QVERIFY(t.elapsed() < 2500);
     }
 

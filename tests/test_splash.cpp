@@ -13,48 +13,18 @@
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
-#include <QtTest>
+#include "Supporto.h"
 
-#include <deque>
+#include <QtTest>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// A clock that moves only when the test says so.
-struct OrologioFinto : ui::Clock {
-    static inline std::chrono::steady_clock::time_point adesso{};
-    std::chrono::steady_clock::time_point now() override { return adesso; }
-    QDateTime wallClock() override { return QDateTime(QDate(2024, 5, 6), QTime(9, 5)); }
-};
+supporto::Registratore* registratore = nullptr;
 
 // Hands out the queued numbers, then 0.
-struct CasoScritto : ui::RandomSource {
-    static inline std::deque<double> numeri;
-    double next() override
-    {
-        if (numeri.empty())
-            return 0.0;
-        const double n = numeri.front();
-        numeri.pop_front();
-        return n;
-    }
-};
-
-ui::RecordingSoundBackend* registratore = nullptr;
-
-QStringList suoni()
-{
-    QStringList nomi;
-    for (const auto& c : registratore->calls)
-        nomi << QFileInfo(c.path).completeBaseName();
-    return nomi;
-}
-
-void passano(std::chrono::milliseconds t)
-{
-    OrologioFinto::adesso += t;
-}
+supporto::Copione* caso = nullptr;
 
 // The screen as the players first see it, with its timers left to the test.
 Splash& schermata()
@@ -88,18 +58,9 @@ class TestSplash : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        mod_Quabel::resetToStart();
-        mod_Messaggi::resetToStart();
-        auto rec = std::make_unique<ui::RecordingSoundBackend>();
-        registratore = rec.get();
-        ui::setSoundBackend(std::move(rec));
-        ui::setPauseScale(0);
-        OrologioFinto::adesso = std::chrono::steady_clock::time_point{} + 1000h;
-        ui::setClock(std::make_unique<OrologioFinto>());
-        CasoScritto::numeri.clear();
-        ui::setRandomSource(std::make_unique<CasoScritto>());
+        registratore = supporto::ripartenza();
+        supporto::orologioFermo();
+        caso = supporto::usaCopione(supporto::Copione::Riserva{0.0});
     }
     void cleanup() { ui::resetForTests(); }
 
@@ -151,7 +112,7 @@ private slots:
         QFETCH(double, caso2);
         QFETCH(int, ritratto1);
         QFETCH(int, ritratto2);
-        CasoScritto::numeri = {caso1, caso2};
+        caso->valori = {caso1, caso2};
         Splash& s = schermata();
         QCOMPARE(mod_Quabel::Ritratto[1], ritratto1);
         QCOMPARE(mod_Quabel::Ritratto[2], ritratto2);
@@ -222,7 +183,7 @@ private slots:
         QFETCH(int, foto);
         QFETCH(int, ritratto);
         // The random portraits at load are the other end of the gallery.
-        CasoScritto::numeri = {foto == 5 ? 0.0 : 0.9999, foto == 5 ? 0.0 : 0.9999};
+        caso->valori = {foto == 5 ? 0.0 : 0.9999, foto == 5 ? 0.0 : 0.9999};
         Splash& s = schermata();
         auto& galleria = giocatore == 1 ? s.picRitrattoPrimo : s.picRitrattoSecondo;
         QTest::mouseClick(&galleria[foto], Qt::LeftButton);
@@ -249,13 +210,13 @@ private slots:
         QFETCH(int, dopoMs);
         QFETCH(QStringList, attesi);
         Splash& s = schermata();
-        passano(std::chrono::milliseconds(dopoMs));
+        supporto::passano(std::chrono::milliseconds(dopoMs));
         QWidget* w = controllo == "swatch 1"     ? static_cast<QWidget*>(&s.OptColorePrimo[2])
                      : controllo == "swatch 2"   ? static_cast<QWidget*>(&s.OptColoreSecondo[2])
                      : controllo == "portrait 1" ? static_cast<QWidget*>(&s.picRitrattoPrimo[3])
                                                  : static_cast<QWidget*>(&s.picRitrattoSecondo[3]);
         QTest::mouseClick(w, Qt::LeftButton);
-        QCOMPARE(suoni(), attesi);
+        QCOMPARE(registratore->nomi(), attesi);
         QCOMPARE(s.TimInno.isEnabled(), dopoMs < 18000);
     }
 
@@ -265,7 +226,7 @@ private slots:
         s.TimInno.tick();
         QVERIFY(!s.TimInno.isEnabled());
         QTest::mouseClick(&s.OptColorePrimo[1], Qt::LeftButton);
-        QCOMPARE(suoni(), QStringList{"102"});
+        QCOMPARE(registratore->nomi(), QStringList{"102"});
     }
 
     void creditsStripRisesThenSettles_data()
@@ -318,9 +279,9 @@ private slots:
         const QList<QPoint> posti{{8, 24}, {64, 24}, {120, 24}, {8, 80}, {64, 80}, {120, 80}};
         Splash& s = schermata();
         // An earlier pop, which the tick must undo.
-        CasoScritto::numeri = {0.34, 0.84};
+        caso->valori = {0.34, 0.84};
         s.Timer2.tick();
-        CasoScritto::numeri = {caso1, caso2};
+        caso->valori = {caso1, caso2};
         s.Timer2.tick();
         for (int i = 0; i < 6; ++i) {
             const QRect atteso1 = i == grande1 ? QRect(posti[i] - QPoint(2, 2), QSize(58, 58)) : QRect(posti[i], QSize(54, 54));
@@ -361,12 +322,12 @@ private slots:
             s.TxtPrimo.setText(scritto1);
             s.TxtSecondo.setText(scritto2);
         }
-        passano(std::chrono::milliseconds(dopoMs));
+        supporto::passano(std::chrono::milliseconds(dopoMs));
         QTest::mouseClick(&s.CmdOK, Qt::LeftButton);
         QCOMPARE(mod_Quabel::Nome[1], nome1);
         QCOMPARE(mod_Quabel::Nome[2], nome2);
         // The start sound comes before anything the board plays.
-        QCOMPARE(!suoni().isEmpty() && suoni().first() == "117", suona);
+        QCOMPARE(!registratore->nomi().isEmpty() && registratore->nomi().first() == "117", suona);
         QVERIFY(FormQuabel::loaded());
         QVERIFY(FormQuabel::get().isShown());
         QVERIFY(!Splash::loaded());
@@ -384,7 +345,7 @@ private slots:
         QFETCH(int, dopoMs);
         QFETCH(QStringList, attesi);
         Splash& s = schermata();
-        passano(std::chrono::milliseconds(dopoMs));
+        supporto::passano(std::chrono::milliseconds(dopoMs));
         QList<bool> visibiliDurante;
         bool daSplashDurante = false;
         QTimer::singleShot(0, [&] {
@@ -402,14 +363,14 @@ private slots:
             QVERIFY(w->isVisibleTo(&s));
         for (QWidget* w : ombre(s))
             QVERIFY(!w->isVisibleTo(&s));
-        QCOMPARE(suoni(), attesi);
+        QCOMPARE(registratore->nomi(), attesi);
         QVERIFY(s.isShown());
     }
 
     void exitAnsweredNoRestoresTheWholeScreenAndEndsTheGuard()
     {
         Splash& s = schermata();
-        passano(2s);
+        supporto::passano(2s);
         QString domanda;
         bool daSplashDurante = false;
         QList<bool> visibiliDurante;
@@ -432,10 +393,10 @@ private slots:
             QVERIFY(w->isVisibleTo(&s));
         QVERIFY(!s.TimInno.isEnabled());
         // Only the dialog's own answer sound; then clicks sound at once.
-        QCOMPARE(suoni(), QStringList{"102"});
+        QCOMPARE(registratore->nomi(), QStringList{"102"});
         registratore->calls.clear();
         QTest::mouseClick(&s.OptColorePrimo[3], Qt::LeftButton);
-        QCOMPARE(suoni(), QStringList{"102"});
+        QCOMPARE(registratore->nomi(), QStringList{"102"});
     }
 
     void exitAnsweredYesEndsTheProgram()
@@ -443,9 +404,7 @@ private slots:
         bool finito = false;
         ui::setProgramEnd([&finito] { finito = true; });
         Splash& s = schermata();
-        QTimer::singleShot(0, [] {
-            QTest::mouseClick(&FormMessaggi::get().cmdRisposta[mod_Messaggi::RispostaSi], Qt::LeftButton);
-        });
+        supporto::clicInCoda([] { return &FormMessaggi::get().cmdRisposta[mod_Messaggi::RispostaSi]; });
         QTest::mouseClick(&s.cmdExit, Qt::LeftButton);
         QVERIFY(finito);
         QVERIFY(ui::ending());

@@ -14,6 +14,8 @@
 #include "ui/Snapshot.h"
 #include "ui/Timer.h"
 
+#include "Supporto.h"
+
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
@@ -101,10 +103,7 @@ class TestWindowLayer : public QObject {
 private slots:
     void init()
     {
-        ui::resetForTests();
-        ui::resetServices();
-        ui::setSoundBackend(std::make_unique<ui::RecordingSoundBackend>());
-        ui::setPauseScale(0);
+        supporto::finestreDaCapo();
         journal.clear();
     }
     void cleanup() { ui::resetForTests(); }
@@ -112,7 +111,7 @@ private slots:
     void closingModalGivesOneActivation()
     {
         Under::get().show();
-        QTimer::singleShot(0, [] { QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton); });
+        supporto::clicInCoda([] { return &Dialog::get().ok; });
         Dialog::get().showModal();
         journal << "after modal";
         QCOMPARE(journal, QStringList({"Under.load", "Under.activate", "Dialog.load", "Dialog.activate",
@@ -129,7 +128,7 @@ private slots:
         Under::get().onActivate = [&runs] {
             if (++runs > 1)
                 return;
-            QTimer::singleShot(0, [] { QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton); });
+            supporto::clicInCoda([] { return &Dialog::get().ok; });
             Dialog::get().showModal();
             journal << "resumed";
         };
@@ -202,13 +201,7 @@ private slots:
         Under::get().show();
         ui::setPauseScale(1);
         QWidget* target = &Under::get().button;
-        QTimer::singleShot(20, [target] {
-            const QPointF at(10, 10);
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
-                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
-                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        });
+        QTimer::singleShot(20, [target] { supporto::postaClic(target, QPointF(10, 10)); });
         QElapsedTimer wall;
         wall.start();
         const double cpu0 = cpuSeconds();
@@ -416,7 +409,7 @@ private slots:
             journal << "after end";
         };
         Dialog::get().onActivate = [] {
-            QTimer::singleShot(0, [] { QTest::mouseClick(&Inner::get().stop, Qt::LeftButton); });
+            supporto::clicInCoda([] { return &Inner::get().stop; });
             Inner::get().showModal();
             journal << "after inner modal";
         };

@@ -34,6 +34,7 @@ MAP_CX, MAP_CY = 240, 146
 INSET = (366, 6, 474, 90)          # locator map box
 STRICT = True
 SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
+REPAIR_MAD = 7.0
 KB_MIN, KB_MAX = 33 * 1024, 92 * 1024
 
 # label styles: font, size, fill, halo, halo width, tracking
@@ -66,6 +67,27 @@ STYLE = {
 def label_image(text, style):
     path, size, fill, halo, hw, tracking = STYLE[style]
     return M.text_image(text, M.font(path, size), fill, halo, hw, tracking=tracking)
+
+
+def _tiles(img):
+    a = np.asarray(img, dtype=np.int16)
+    return [a[r * 120:(r + 1) * 120, c * 120:(c + 1) * 120] for r in range(3) for c in range(4)]
+
+
+def closest_tiles(img):
+    """The two puzzle tiles that differ least, with their mean absolute difference."""
+    ts = _tiles(img)
+    best = (1e9, (0, 0))
+    for i in range(12):
+        for j in range(i + 1, 12):
+            d = float(np.abs(ts[i] - ts[j]).mean())
+            if d < best[0]:
+                best = (d, (i, j))
+    return best
+
+
+def tile_std(img, t):
+    return float(_tiles(img)[t].std(axis=(0, 1)).mean())
 
 
 def read_cities():
@@ -176,7 +198,7 @@ class Picture:
         span = (b.bbox[1] - b.bbox[0])
         self.step = next(s for s in (0.25, 0.5, 1, 2, 5, 10) if span / s <= 7)
         M.draw_graticule(img, b.ss_proj, b.bbox, self.step)
-        self.img = img.reduce(M.SS)
+        self.map_img = img.reduce(M.SS)
         off = M.SS // 2
         self.lab = b.lab[off::M.SS, off::M.SS][:M.H, :M.W]
         self.water = ~b.land[off::M.SS, off::M.SS][:M.H, :M.W]
@@ -239,11 +261,14 @@ class Picture:
         cx, cy = eu_proj.xy(self.lon, self.lat)
         ov.disc(float(cx) + x0 + 2, float(cy) + y0 + 2, 2.2, fill=(220, 20, 30, 255))
         self.img = ov.composite(self.img)
-        self.placer.take((x0 - 3, y0 - 3, x1 + 3, y1 + 3))
 
     def band(self):
         d = ImageDraw.Draw(self.img)
-        d.rectangle([0, M.BAND_TOP, M.W, M.H], fill=M.BAND)
+        left, right = np.array(M.BAND, float), np.array(M.BAND_RIGHT, float)
+        for x in range(M.W):
+            t = x / (M.W - 1)
+            col = tuple(int(round(v)) for v in left * (1 - t) + right * t)
+            d.line([(x, M.BAND_TOP), (x, M.H)], fill=col)
         d.line([(0, M.BAND_TOP), (M.W, M.BAND_TOP)], fill=(214, 170, 60), width=2)
         ov = M.Overlay((M.W, M.H))
         ink = M.BAND_INK + (255,)
@@ -276,7 +301,7 @@ class Picture:
         x0 = x1 - length
         y = 344
         d.rectangle([x0, y, x0 + length / 2, y + 5], fill=M.BAND_TEXT)
-        d.rectangle([x0 + length / 2, y, x1, y + 5], outline=M.BAND_TEXT, fill=M.BAND)
+        d.rectangle([x0 + length / 2, y, x1, y + 5], outline=M.BAND_TEXT)
         fs = M.font(M.F_COND_B, 10)
         d.text((x0, y - 2), "0", font=fs, fill=M.BAND_TEXT, anchor="mb")
         d.text((x1, y - 2), "%d km" % km, font=fs, fill=M.BAND_TEXT, anchor="rb")
@@ -305,6 +330,9 @@ class Picture:
         cands = [(x + g, y - h / 2), (x - g - w, y - h / 2), (x + g - 2, y - h - 4),
                  (x - w - g + 2, y - h - 4), (x + g - 2, y + 4), (x - w - g + 2, y + 4),
                  (x - w / 2, y - h - g), (x - w / 2, y + g)]
+        for g2 in (16, 26):
+            cands += [(x + g2, y - h / 2), (x - g2 - w, y - h / 2), (x - w / 2, y - h - g2),
+                      (x - w / 2, y + g2)]
         for cx, cy in cands:
             box = (cx, cy, cx + w, cy + h)
             if self.placer.fits(box, pad=0):
@@ -378,13 +406,31 @@ class Picture:
                     placed += 1
                     break
 
-    def nearest_river(self, x, y, reach):
+    @staticmethod
+    def line_angle(pts, k):
+        seg = pts[max(0, k - 6):k + 7]
+        if len(seg) < 2:
+            seg = pts
+        dx, dy = seg[-1] - seg[0]
+        a = math.degrees(math.atan2(-dy, dx))
+        return (a + 90) % 180 - 90
+
+    def nearest_river(self, x, y, reach, angle=None):
+        """Closest drawn river vertex; with `angle`, only a river running that way."""
         best = None
         for level, pts in self.river_lines:
             d = np.hypot(pts[:, 0] - x, pts[:, 1] - y)
-            k = int(np.argmin(d))
-            if d[k] <= reach and (best is None or d[k] < best[0]):
-                best = (float(d[k]), pts, k)
+            for k in np.argsort(d)[:40]:
+                k = int(k)
+                if d[k] > reach:
+                    break
+                if angle is not None:
+                    diff = abs((self.line_angle(pts, k) - angle + 90) % 180 - 90)
+                    if diff > 30:
+                        continue
+                if best is None or d[k] < best[0]:
+                    best = (float(d[k]), pts, k)
+                break
         return best
 
     def water_axis(self, x, y, r=22):
@@ -408,14 +454,10 @@ class Picture:
             return False
         style = "river!" if main else "river"
         flat = label_image(text, style)
-        found = self.nearest_river(x, y, 18 if main else 8)
+        found = self.nearest_river(x, y, 18 if main else 6, angle)
         if found:
             _, pts, k = found
-            seg = pts[max(0, k - 6):k + 7]
-            if len(seg) < 2:
-                seg = pts
-            dx, dy = seg[-1] - seg[0]
-            ang = math.degrees(math.atan2(-dy, dx))
+            ang = self.line_angle(pts, k)
         else:
             # a wide river is drawn as water, not as a line
             ang = angle if angle is not None else self.water_axis(x, y)
@@ -556,6 +598,7 @@ class Picture:
 
     # ------------------------------------------------------------ all
     def build(self):
+        self.rose_done = False
         self.labels = []
         self.placer = M.Placer((3, 3, M.W - 3, MAP_BOTTOM - 3))
         self.base()
@@ -620,8 +663,12 @@ class Picture:
             if code in COUNTRY_IT:
                 self.country_label(code, False)
         self.small_towns()
-        # compose
-        self.img = self.ov_marks.composite(self.img)
+        self.compose()
+        self.repair()
+        return self.img
+
+    def compose(self):
+        self.img = self.ov_marks.composite(self.map_img)
         self.inset()
         base = self.img.convert("RGBA")
         for img, x, y in self.labels:
@@ -629,6 +676,83 @@ class Picture:
         self.img = base.convert("RGB")
         self.band()
         return self.img
+
+    def repair(self, target=REPAIR_MAD, rounds=8):
+        """Open sea makes look-alike puzzle tiles: put a wind rose or a boat in
+        one of the two tiles that look most alike, until none look alike."""
+        tried = set()
+        for _ in range(rounds):
+            mad, (i, j) = closest_tiles(self.img)
+            if mad >= target:
+                return
+            done = False
+            for t in sorted((i, j), key=lambda t: tile_std(self.img, t)):
+                if t in tried:
+                    continue
+                tried.add(t)
+                if self.decorate(t):
+                    done = True
+                    break
+            if not done:
+                return
+            self.compose()
+
+    def decorate(self, t):
+        c, r = t % 4, t // 4
+        x0, y0 = c * 120, r * 120
+        y1 = min(y0 + 120, MAP_BOTTOM - 2)
+        kinds = ["boat"] if self.rose_done else ["rose", "boat"]
+        for kind in kinds:
+            half = (30, 30) if kind == "rose" else (13, 11)
+            best = None
+            for cy in range(y0 + half[1] + 2, y1 - half[1] - 1, 4):
+                for cx in range(x0 + half[0] + 2, x0 + 120 - half[0] - 1, 4):
+                    box = (cx - half[0], cy - half[1], cx + half[0], cy + half[1])
+                    if not self.placer.fits(box, pad=2) or self.water_share(box) < 0.97:
+                        continue
+                    dist = math.hypot(cx - x0 - 60, cy - (y0 + y1) / 2)
+                    if best is None or dist < best[0]:
+                        best = (dist, cx, cy, box)
+            if best:
+                _, cx, cy, box = best
+                self.placer.take(box)
+                if kind == "rose":
+                    self.wind_rose(cx, cy + 3, 24)
+                    self.rose_done = True
+                else:
+                    self.boat(cx, cy)
+                return True
+        return False
+
+    def wind_rose(self, cx, cy, r):
+        ov = self.ov_marks
+        ov.disc(cx, cy, r * 0.62, fill=None, outline=(255, 255, 255, 170), width=1.2)
+        for k in range(8):
+            a = math.radians(k * 45)
+            rr = r if k % 2 == 0 else r * 0.55
+            w = 4.5 if k % 2 == 0 else 3.2
+            tip = (cx + rr * math.sin(a), cy - rr * math.cos(a))
+            left = (cx + w * math.sin(a - math.pi / 2), cy - w * math.cos(a - math.pi / 2))
+            right = (cx + w * math.sin(a + math.pi / 2), cy - w * math.cos(a + math.pi / 2))
+            dark = (200, 30, 40, 255) if k == 0 else (24, 74, 150, 255)
+            ov.polygon([tip, left, (cx, cy)], fill=(255, 255, 255, 255))
+            ov.polygon([tip, right, (cx, cy)], fill=dark)
+        ov.disc(cx, cy, 2, fill=(255, 255, 255, 255), outline=(24, 74, 150, 255), width=0.8)
+        img = M.text_image("N", M.font(M.F_SANS_B, 11), (255, 255, 255), (24, 74, 150), 2)
+        self.put(img, cx - img.size[0] / 2, cy - r - img.size[1] - 1)
+
+    def boat(self, cx, cy):
+        ov = self.ov_marks
+        hull = [(cx - 11, cy + 3), (cx + 11, cy + 3), (cx + 7, cy + 8), (cx - 7, cy + 8)]
+        ov.polygon(hull, fill=(190, 50, 45, 255), outline=(255, 255, 255, 255), width=0.8)
+        ov.line([(cx, cy + 3), (cx, cy - 11)], fill=(80, 50, 30, 255), width=1.2)
+        ov.polygon([(cx + 1.5, cy - 10), (cx + 1.5, cy + 1), (cx + 10, cy + 1)],
+                   fill=(255, 255, 255, 255), outline=(24, 74, 150, 255), width=0.8)
+        ov.polygon([(cx - 1.5, cy - 7), (cx - 1.5, cy + 1), (cx - 8, cy + 1)],
+                   fill=(255, 236, 150, 255), outline=(24, 74, 150, 255), width=0.8)
+        for dx in (-8, 2):
+            ov.line([(cx + dx, cy + 11), (cx + dx + 3, cy + 10), (cx + dx + 6, cy + 11)],
+                    fill=(255, 255, 255, 200), width=1.0)
 
     def by_distance(self, anchors):
         cx, cy = self.city_xy

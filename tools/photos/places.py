@@ -13,9 +13,10 @@ makes sure that a country's name is written.
 """
 
 PLACES = {
-    0: dict(subject="Malta nel mar Mediterraneo", scale=0.55, center=(36.15, 14.45),
-            main=[("island", "MALTA", 35.86, 14.43), ("sea", "Mar Mediterraneo", 35.55, 14.05)],
-            extra=[("island", "Gozo", 36.045, 14.25), ("region", "SICILIA", 36.83, 14.75)]),
+    0: dict(subject="Malta nel mar Mediterraneo", scale=0.3, center=(35.94, 14.36),
+            main=[("island", "MALTA", 35.84, 14.45), ("sea", "Mar Mediterraneo", 35.72, 14.2)],
+            extra=[("island", "Gozo", 36.05, 14.24), ("island", "Comino", 36.012, 14.335),
+                   ("sea", "Canale di Malta", 36.17, 14.45)]),
     1: dict(subject="la Sicilia e il mar Tirreno", scale=1.05, center=(37.75, 14.1),
             main=[("region", "SICILIA", 37.5, 14.2), ("sea", "Mar Tirreno", 38.75, 13.6)],
             extra=[("peak", "Etna")]),
@@ -90,7 +91,7 @@ PLACES = {
     34: dict(subject="l'Irlanda del Nord", scale=1.1,
              main=[("region", "IRLANDA\nDEL NORD", 54.7, -6.9)]),
     35: dict(subject="l'estuario del Clyde", scale=0.9,
-             main=[("sea", "Estuario\ndel Clyde", 55.75, -4.95)]),
+             main=[("sea", "Estuario\ndel Clyde", 55.55, -5.05)]),
     36: dict(subject="l'Islanda nell'oceano Atlantico", scale=1.5, center=(64.95, -18.9),
              main=[("country", "IS"), ("sea", "Oceano Atlantico", 63.25, -21.5)]),
     37: dict(subject="l'estuario del Forth", scale=0.8,
@@ -203,7 +204,7 @@ PLACES = {
     90: dict(subject="le Alpi Dinariche", scale=1.0,
              main=[("range", "ALPI DINARICHE", 43.45, 17.6)]),
     91: dict(subject="il Danubio e la Sava", scale=0.9,
-             main=[("river", "Danubio", 45.1, 20.9), ("river", "Sava", 44.75, 19.9)]),
+             main=[("river", "Danubio", 45.15, 20.1, -25), ("river", "Sava", 44.75, 19.9)]),
     92: dict(subject="il fiume Danubio", scale=1.0,
              main=[("river", "Danubio", 47.2, 18.95)]),
     93: dict(subject="il fiume Sava", scale=0.9,
