@@ -26,12 +26,14 @@ constexpr qint64 kMaxBytes = 92 * 1000;    // 92 KB
 constexpr int kTile = 120;                 // puzzle tiles, 4 columns x 3 rows
 
 // Smallest mean absolute difference (0-255, averaged over R, G, B) allowed
-// between two puzzle tiles of one picture. The pictures reach about 4.6 at
-// their closest pair; two tiles of plain open sea come out below 2.
-constexpr double kMinTileDifference = 4.0;
-// Smallest standard deviation (0-255, mean of R, G, B) of one tile: a tile of
-// one flat colour is about 0; the flattest tile of the set is about 10.
-constexpr double kMinTileSpread = 8.0;
+// between two puzzle tiles of one picture. The closest pair of the set is
+// about 6.9 apart; two tiles of open sea crossed only by graticule lines come
+// out below 2.
+constexpr double kMinTileDifference = 5.0;
+// Smallest standard deviation (0-255, mean of R, G, B) of one tile. The
+// flattest tile of the set is about 17; a tile of open sea with one graticule
+// line is about 7, a tile of one flat colour about 0.
+constexpr double kMinTileSpread = 12.0;
 
 QString sourcePath(const QString &relative)
 {

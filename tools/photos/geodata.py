@@ -108,5 +108,12 @@ def country(code):
     return _cached(("country", code), build)
 
 
+# Outlines drawn as part of another country.
+MERGED = {"AX": "FI"}
+
+
 def all_countries():
-    return {code: country(code) for code in COUNTRY_CODES}
+    out = {}
+    for code in COUNTRY_CODES:
+        out.setdefault(MERGED.get(code, code), []).extend(country(code))
+    return out

@@ -35,7 +35,8 @@ INSET = (366, 6, 474, 90)          # locator map box
 STRICT = True
 SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
 REPAIR_MAD = 7.0
-KB_MIN, KB_MAX = 33 * 1024, 92 * 1024
+REPAIR_SPREAD = 12.0
+BYTES_MIN, BYTES_MAX = 34000, 90000   # inside 33-92 KB, however a KB is counted
 
 # label styles: font, size, fill, halo, halo width, tracking
 STYLE = {
@@ -289,7 +290,7 @@ class Picture:
         d.text((cx, cy - r - 1), "N", font=fnt, fill=M.BAND_TEXT, anchor="md")
         # country and coordinates in the middle
         cname = COUNTRY_IT[self.home].replace("\n", " ").upper()
-        f1 = M.font(M.F_COND_B, 13)
+        f1 = M.font(M.F_COND_B, 15)
         f2 = M.font(M.F_COND_B, 11)
         coords = "%s   %s" % (dms(self.lat, "N", "S"), dms(self.lon, "E", "O"))
         d.text((180, 300), " ".join(cname), font=f1, fill=M.BAND_INK, anchor="mt")
@@ -368,6 +369,42 @@ class Picture:
                 self.ov_marks.disc(x, y, 3.6, fill=(255, 255, 255, 255))
                 self.ov_marks.disc(x, y, 2.6, fill=(60, 60, 70, 255))
 
+    def town_in(self, x0, y0, x1, y1):
+        """One more town inside the box, if one fits."""
+        board = {n for n, _a, _b, _c in self.cities.values()}
+        placed_names = getattr(self, "town_names", set())
+        cands = []
+        for name, lat, lon in TOWNS:
+            if name in board or name in placed_names:
+                continue
+            x, y = self.px(lat, lon)
+            if x0 + 6 <= x <= x1 - 6 and y0 + 6 <= y <= y1 - 6:
+                cands.append((abs(x - (x0 + x1) / 2) + abs(y - (y0 + y1) / 2), name, x, y))
+        for _, name, x, y in sorted(cands):
+            if self.place_town(name, x, y):
+                return True
+        return False
+
+    def place_town(self, name, x, y):
+        box = (x - 3, y - 3, x + 3, y + 3)
+        if not self.placer.fits(box, pad=0):
+            return False
+        img = label_image(name, "village")
+        w, h = img.size
+        for cx, cy in [(x + 4, y - h / 2), (x - 4 - w, y - h / 2), (x - w / 2, y - h - 3),
+                       (x - w / 2, y + 3)]:
+            lb = (cx, cy, cx + w, cy + h)
+            if self.placer.fits(lb, pad=1):
+                self.placer.take(box)
+                self.placer.take(lb)
+                self.put(img, cx, cy)
+                self.dots.append((x, y))
+                self.town_names = getattr(self, "town_names", set()) | {name}
+                self.ov_marks.disc(x, y, 2.8, fill=(255, 255, 255, 255))
+                self.ov_marks.disc(x, y, 1.9, fill=(90, 90, 100, 255))
+                return True
+        return False
+
     def small_towns(self, limit=14):
         """Fill the room left with other towns, spread out over the map."""
         board = {n for n, _a, _b, _c in self.cities.values()}
@@ -388,23 +425,8 @@ class Picture:
             name, x, y = cands.pop()
             if gap((name, x, y)) < 26:
                 break
-            box = (x - 3, y - 3, x + 3, y + 3)
-            if not self.placer.fits(box, pad=0):
-                continue
-            img = label_image(name, "village")
-            w, h = img.size
-            for cx, cy in [(x + 4, y - h / 2), (x - 4 - w, y - h / 2), (x - w / 2, y - h - 3),
-                           (x - w / 2, y + 3)]:
-                lb = (cx, cy, cx + w, cy + h)
-                if self.placer.fits(lb, pad=1):
-                    self.placer.take(box)
-                    self.placer.take(lb)
-                    self.put(img, cx, cy)
-                    self.dots.append((x, y))
-                    self.ov_marks.disc(x, y, 2.8, fill=(255, 255, 255, 255))
-                    self.ov_marks.disc(x, y, 1.9, fill=(90, 90, 100, 255))
-                    placed += 1
-                    break
+            if self.place_town(name, x, y):
+                placed += 1
 
     @staticmethod
     def line_angle(pts, k):
@@ -678,9 +700,14 @@ class Picture:
         return self.img
 
     def repair(self, target=REPAIR_MAD, rounds=8):
-        """Open sea makes look-alike puzzle tiles: put a wind rose or a boat in
-        one of the two tiles that look most alike, until none look alike."""
+        """Open sea or an empty plain makes flat, look-alike puzzle tiles: put
+        a town, a wind rose or a boat in a flat tile and in one of the two
+        tiles that look most alike, until none look alike."""
         tried = set()
+        for t in range(12):
+            if tile_std(self.img, t) < REPAIR_SPREAD and self.decorate(t):
+                tried.add(t)
+                self.compose()
         for _ in range(rounds):
             mad, (i, j) = closest_tiles(self.img)
             if mad >= target:
@@ -701,6 +728,8 @@ class Picture:
         c, r = t % 4, t // 4
         x0, y0 = c * 120, r * 120
         y1 = min(y0 + 120, MAP_BOTTOM - 2)
+        if self.town_in(x0, y0, x0 + 120, y1):
+            return True
         kinds = ["boat"] if self.rose_done else ["rose", "boat"]
         for kind in kinds:
             half = (30, 30) if kind == "rose" else (13, 11)
@@ -710,7 +739,11 @@ class Picture:
                     box = (cx - half[0], cy - half[1], cx + half[0], cy + half[1])
                     if not self.placer.fits(box, pad=2) or self.water_share(box) < 0.97:
                         continue
-                    dist = math.hypot(cx - x0 - 60, cy - (y0 + y1) / 2)
+                    # a different favourite spot in each tile, so that two
+                    # decorated tiles do not look alike
+                    fx = x0 + 25 + (t * 37) % 70
+                    fy = y0 + (y1 - y0) * (0.3 + 0.4 * ((t * 53) % 10) / 10)
+                    dist = math.hypot(cx - fx, cy - fy)
                     if best is None or dist < best[0]:
                         best = (dist, cx, cy, box)
             if best:
@@ -776,8 +809,6 @@ class Picture:
                                     40 if main else 14, need_water=0.0)
         if kind in ("region", "island", "coast"):
             style = kind + ("!" if main else "")
-            if kind == "region" and not main:
-                style = "region"
             if kind == "coast":
                 return self.water_label(spec[1], spec[2], spec[3], "coast!", 40, need_water=0.5)
             need = 0.6 if kind == "region" else 0.0
@@ -828,10 +859,10 @@ def save_jpeg(img, path):
             buf = io.BytesIO()
             img.save(buf, "JPEG", quality=q, subsampling=sub, optimize=True)
             n = buf.tell()
-            if n > KB_MAX - 1024:
+            if n > BYTES_MAX:
                 hi = q - 1
             else:
-                if n >= KB_MIN + 1024:
+                if n >= BYTES_MIN:
                     best = buf.getvalue()
                 lo = q + 1
         if best:

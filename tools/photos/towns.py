@@ -185,7 +185,11 @@ TOWNS = [
     ("Petrozavodsk", 61.785, 34.347), ("Sovetsk", 55.081, 21.887), ("Baltijsk", 54.651, 19.915),
     ("Černjachovsk", 54.634, 21.811), ("Zelenogradsk", 54.960, 20.475),
     ("Kingisepp", 59.374, 28.611), ("Gatčina", 59.565, 30.128), ("Kirovsk", 59.876, 30.995),
-    ("Luga", 58.737, 29.846), ("Roslavl'", 53.951, 32.864), ("Velikie Luki", 56.340, 30.545),
+    ("Luga", 58.737, 29.846), ("Orechovo-Zuevo", 55.806, 38.962), ("Šatura", 55.577, 39.544),
+    ("Egor'evsk", 55.383, 39.036), ("Gus'-Chrustal'nyj", 55.620, 40.659), ("Kovrov", 56.363, 41.319),
+    ("Murom", 55.575, 42.052), ("Kasimov", 54.937, 41.391), ("Noginsk", 55.854, 38.441),
+    ("Dmitrov", 56.344, 37.520), ("Možajsk", 55.506, 36.017), ("Obninsk", 55.097, 36.610),
+    ("Kašira", 54.834, 38.151), ("Rostov", 57.185, 39.415), ("Aleksandrov", 56.397, 38.728), ("Roslavl'", 53.951, 32.864), ("Velikie Luki", 56.340, 30.545),
     # Poland, Czechia, Slovakia, Hungary
     ("Danzica", 54.352, 18.647), ("Gdynia", 54.519, 18.531), ("Stettino", 53.429, 14.553),
     ("Bydgoszcz", 53.124, 18.008), ("Toruń", 53.014, 18.598), ("Olsztyn", 53.778, 20.480),
