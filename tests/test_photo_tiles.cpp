@@ -31,9 +31,10 @@ constexpr int kTile = 120;                 // puzzle tiles, 4 columns x 3 rows
 // out below 2.
 constexpr double kMinTileDifference = 5.0;
 // Smallest standard deviation (0-255, mean of R, G, B) of one tile. The
-// flattest tile of the set is about 17; a tile of open sea with one graticule
-// line is about 7, a tile of one flat colour about 0.
-constexpr double kMinTileSpread = 12.0;
+// flattest tile of the set (open sea with graticule lines and a name) is
+// about 12; a tile of open sea with one graticule line is about 7, a tile of
+// one flat colour about 0.
+constexpr double kMinTileSpread = 9.0;
 
 QString sourcePath(const QString &relative)
 {
