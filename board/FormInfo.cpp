@@ -7,9 +7,6 @@
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
-#include <QPainter>
-#include <QTextLayout>
-
 namespace {
 
 constexpr ui::Colour Blu = 0x800000;
@@ -23,42 +20,6 @@ QFont times(double punti, bool grassetto = false)
 
 const QString Partenza = QStringLiteral(
     "Si parte da La Valletta (Malta) e si arriva a Bruxelles (Belgio), passando per 100 città europee.");
-
-// A news column: its wrapped lines follow one another at the font's height,
-// with no extra leading, as on the printed page, so the longest text fits.
-class Colonna : public ui::Label {
-public:
-    Colonna(ui::Surface* pagina, bool opaca) : ui::Label(pagina), opaca_(opaca) {}
-
-    void paint(QPainter& p) const override
-    {
-        const QRect r = bounds();
-        if (opaca_)
-            p.fillRect(r, ui::toQColor(backColor()));
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.setPen(ui::toQColor(foreColor()));
-        QTextOption opzioni;
-        opzioni.setWrapMode(QTextOption::WordWrap);
-        qreal y = r.top();
-        for (const QString& paragrafo : caption().split(QLatin1Char('\n'))) {
-            QTextLayout testo(paragrafo, font());
-            testo.setTextOption(opzioni);
-            testo.beginLayout();
-            for (QTextLine riga = testo.createLine(); riga.isValid(); riga = testo.createLine()) {
-                riga.setLineWidth(r.width());
-                riga.setPosition(QPointF(0, y - r.top()));
-                y += riga.height();
-            }
-            testo.endLayout();
-            testo.draw(&p, r.topLeft());
-        }
-        p.restore();
-    }
-
-private:
-    bool opaca_;
-};
 
 } // namespace
 
@@ -75,8 +36,8 @@ ui::ControlArray<ui::Label> FormInfo::giornale(ui::Surface* pagina)
     ui::ControlArray<ui::Label> a;
     a.add(4, std::make_unique<ui::Label>(pagina));
     a.add(0, std::make_unique<ui::Label>(pagina));
-    a.add(1, std::make_unique<Colonna>(pagina, false));
-    a.add(2, std::make_unique<Colonna>(pagina, true));
+    a.add(1, std::make_unique<ui::Label>(pagina));
+    a.add(2, std::make_unique<ui::Label>(pagina));
     return a;
 }
 

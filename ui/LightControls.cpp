@@ -44,6 +44,34 @@ void LightControl::changed(const QRect& before)
 
 // --- Label -----------------------------------------------------------------
 
+namespace {
+
+// Wrapped text laid out line after line at the font's height, with no extra
+// leading; returns the height used.
+int layWrapped(const QString& text, const QFont& font, int width, QPainter* p, const QPoint& at, int flags)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    qreal y = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        if (p)
+            layout.draw(p, at);
+    }
+    return int(std::ceil(y));
+}
+
+} // namespace
+
 void Label::setCaption(const QString& text)
 {
     const QRect before = rect_;
@@ -104,9 +132,9 @@ void Label::fit()
     const QFontMetrics fm(font_);
     const int extra = border_ ? 4 : 0;
     if (wordWrap_) {
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(rect_.width() - extra, 1), 100000),
-                                        Qt::TextWordWrap, caption_);
-        rect_.setHeight(r.height() + extra);
+        QString text = caption_;
+        text.remove(QLatin1Char('\r'));
+        rect_.setHeight(layWrapped(text, font_, std::max(rect_.width() - extra, 1), nullptr, QPoint(), 0) + extra);
     } else {
         const QStringList lines = caption_.split(QLatin1Char('\n'));
         int w = 0;
@@ -137,8 +165,10 @@ void Label::paint(QPainter& p) const
     text.remove(QLatin1Char('\r'));
     p.save();
     p.setClipRect(inner, Qt::IntersectClip);
-    // drawText with a rectangle treats the text as plain text.
-    p.drawText(inner, flags, text);
+    if (wordWrap_)
+        layWrapped(text, font_, inner.width(), &p, inner.topLeft(), flags);
+    else
+        p.drawText(inner, flags, text); // with a rectangle: plain text, never markup
     p.restore();
 }
 
