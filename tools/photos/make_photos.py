@@ -25,7 +25,8 @@ sys.path.insert(0, HERE)
 
 import geodata                      # noqa: E402
 import mapdraw as M                 # noqa: E402
-from features import COUNTRY_IT, COUNTRY_CODE, SEAS, LAKES, RIVERS, RANGES, PEAKS  # noqa: E402
+from features import (COUNTRY_IT, COUNTRY_CODE, SEAS, LAKES, RIVERS, RANGES, PEAKS,  # noqa: E402
+                      EXTRA_RIVERS)
 from places import PLACES          # noqa: E402
 from towns import TOWNS            # noqa: E402
 
@@ -100,6 +101,18 @@ def read_cities():
             i, name, lat, lon, country = line.rstrip("\n").split("\t")
             rows[int(i)] = (name, float(lat), float(lon), country)
     return rows
+
+
+def densify(pts, step=0.025):
+    """(lat, lon) points -> lon/lat array with a vertex every two or three km, like
+    the river lines of the data, so that labels can slide along it."""
+    out = []
+    for (la0, lo0), (la1, lo1) in zip(pts[:-1], pts[1:]):
+        n = max(1, int(math.ceil(math.hypot(la1 - la0, lo1 - lo0) / step)))
+        for t in np.arange(n) / n:
+            out.append((lo0 + (lo1 - lo0) * t, la0 + (la1 - la0) * t))
+    out.append((pts[-1][1], pts[-1][0]))
+    return np.array(out)
 
 
 def deg_text(v, pos, neg, step):
@@ -194,7 +207,8 @@ class Picture:
         b = M.BaseMap(self.proj, self.home, self.countries, self.order)
         b.edges()
         img = b.image()
-        self.riv = geodata.rivers(*b.bbox)
+        self.riv = geodata.rivers(*b.bbox) + [
+            (level, densify(pts)) for level, pts in EXTRA_RIVERS.values()]
         self.river_lines = M.draw_rivers(img, b.ss_proj, self.riv, max_level=4)
         span = (b.bbox[1] - b.bbox[0])
         self.step = next(s for s in (0.25, 0.5, 1, 2, 5, 10) if span / s <= 7)
