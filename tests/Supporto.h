@@ -137,6 +137,8 @@ Suoni* finestreDaCapo()
 {
     ui::resetForTests();
     ui::resetServices();
+    // A failure inside a handler (a random script run out, say) ends the test loudly.
+    ui::setErrorReport([](const QString& text) { qFatal("%s", qPrintable(text)); });
     Suoni* s = registraSuoni<Suoni>();
     ui::setPauseScale(0);
     return s;

@@ -399,6 +399,21 @@ private slots:
         QCOMPARE(seen, QPoint(300, 20));
     }
 
+    void failureInAHandlerIsReportedAndPlayGoesOn()
+    {
+        QStringList reports;
+        ui::setErrorReport([&reports](const QString& text) { reports << text; });
+        Under& u = Under::get();
+        u.show();
+        u.button.onClick = [] { throw std::runtime_error("resource 999 missing"); };
+        QTest::mouseClick(&u.button, Qt::LeftButton);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.front().contains("resource 999 missing"));
+        u.button.onClick = [] { journal << "Under.click"; };
+        QTest::mouseClick(&u.button, Qt::LeftButton);
+        QVERIFY(journal.contains("Under.click"));
+    }
+
     void endingInsideNestedModalsRunsNoMoreGameCode()
     {
         int ends = 0;

@@ -20,7 +20,8 @@ struct ProgramEnding : std::exception {
 };
 
 // Runs a handler started by the event loop: nothing while the program is
-// ending, and an ending raised inside stops here.
+// ending; an ending raised inside stops here, and any other failure is
+// reported to the player (ui::reportError) instead of crossing the loop.
 void dispatch(const std::function<void()>& handler);
 
 } // namespace ui

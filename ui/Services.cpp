@@ -4,6 +4,7 @@
 #include "ui/Audio.h"
 #include "ui/Program.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include <random>
@@ -33,6 +34,7 @@ std::unique_ptr<RandomSource> theRandom;
 std::unique_ptr<SoundBackend> theSound;
 double thePauseScale = 1.0;
 YesNoBox theYesNoBox;
+ErrorReport theErrorReport;
 
 int platformYesNo(const QString& text, const QString& title)
 {
@@ -86,6 +88,21 @@ int yesNoBox(const QString& text, const QString& title)
     return theYesNoBox ? theYesNoBox(text, title) : platformYesNo(text, title);
 }
 
+void setErrorReport(ErrorReport report) { theErrorReport = std::move(report); }
+
+void reportError(const QString& text)
+{
+    qWarning("%s", qPrintable(text));
+    if (theErrorReport) {
+        theErrorReport(text);
+        return;
+    }
+    // Nobody could answer a message box on a platform without a display.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(&screen(), QStringLiteral("Quabel Drovelan"), text);
+}
+
 void resetServices()
 {
     theClock.reset();
@@ -93,6 +110,7 @@ void resetServices()
     theSound.reset();
     thePauseScale = 1.0;
     theYesNoBox = nullptr;
+    theErrorReport = nullptr;
     setProgramEnd(nullptr);
 }
 

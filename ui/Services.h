@@ -42,6 +42,7 @@ inline constexpr int MsgBoxNo = 7;
 
 using YesNoBox = std::function<int(const QString& text, const QString& title)>;
 using ProgramEnd = std::function<void()>;
+using ErrorReport = std::function<void(const QString& text)>;
 
 void setClock(std::unique_ptr<Clock> clock);
 Clock& clock();
@@ -64,6 +65,11 @@ int yesNoBox(const QString& text, const QString& title);
 // What ending the program finally does once every window is gone
 // (by default: leave the application's event loop).
 void setProgramEnd(ProgramEnd end);
+
+// How a failure that stopped an event handler reaches the player (by default
+// a message box); the game then goes on with the next event.
+void setErrorReport(ErrorReport report);
+void reportError(const QString& text);
 
 // Back to the built-in services (tests call this between cases).
 void resetServices();

@@ -267,6 +267,9 @@ void dispatch(const std::function<void()>& handler)
         handler();
     } catch (const ProgramEnding&) {
         // The program is ending: this handler stops here.
+    } catch (const std::exception& e) {
+        // Never let a failure cross the event loop: say what went wrong.
+        reportError(QStringLiteral("Si è verificato un errore: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
