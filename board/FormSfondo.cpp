@@ -4,16 +4,12 @@
 #include "board/Splash.h"
 #include "state/mod_Quabel.h"
 
-#include <cmath>
-
 QPoint angoloAreaDiGioco(int larghezzaSchermo, int altezzaSchermo)
 {
-    // The design works in twips (15 per pixel), halving without rounding.
-    const double w = double(larghezzaSchermo) * ui::Form::TwipsPerPixel;
-    const double h = double(altezzaSchermo) * ui::Form::TwipsPerPixel;
-    const double left = (w - 12000) / 2 / ui::Form::TwipsPerPixel;
-    const double top = (h - 9000) / 2 / ui::Form::TwipsPerPixel;
-    return QPoint(int(std::lround(left)), int(std::lround(top)));
+    // Halved as the window layer centres a window, so that on a screen of
+    // odd size the frame still lies evenly round the registration screen
+    // and the board.
+    return QPoint((larghezzaSchermo - 800) / 2, (altezzaSchermo - 600) / 2);
 }
 
 FormSfondo::FormSfondo() : FormOf(800, 600)

@@ -1,5 +1,6 @@
 // The startup backdrop: the framed play area and the anthem.
 #include "board/FormSfondo.h"
+#include "board/Splash.h"
 #include "ui/Audio.h"
 #include "ui/Program.h"
 #include "ui/Services.h"
@@ -19,7 +20,8 @@ private slots:
         QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(112, 84);
         QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(560, 240);
         QTest::newRow("smaller screen") << QSize(640, 480) << QPoint(-80, -60);
-        QTest::newRow("odd width") << QSize(1365, 767) << QPoint(283, 84);
+        QTest::newRow("odd sizes") << QSize(1365, 767) << QPoint(282, 83);
+        QTest::newRow("odd smaller screen") << QSize(639, 479) << QPoint(-80, -60);
     }
     void playAreaIsCentred()
     {
@@ -46,6 +48,35 @@ private slots:
             QCOMPARE(QColor(shot.pixel(c.x() - 20, f.height() / 2)), QColor(0x40, 0x40, 0x40));
         }
         ui::resetForTests();
+    }
+
+    void frameLiesEvenlyRoundTheRegistrationScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("even sizes") << QSize(1024, 768);
+        QTest::newRow("odd sizes") << QSize(1365, 767);
+        QTest::newRow("odd width only") << QSize(1281, 1024);
+    }
+    void frameLiesEvenlyRoundTheRegistrationScreen()
+    {
+        QFETCH(QSize, screen);
+        supporto::finestreDaCapo();
+        const QSize prima = ui::screen().size();
+        ui::screen().resize(screen);
+        FormSfondo& f = FormSfondo::get();
+        const QRect area(f.Shape1.left(), f.Shape1.top(), f.Shape1.width(), f.Shape1.height());
+        const QRect splash = Splash::get().geometry();
+        const QImage shot = f.grab().toImage();
+        ui::resetForTests();
+        ui::screen().resize(prima);
+        QCOMPARE(area, splash);
+        // 16 pixels of dark blue on every side of the registration screen.
+        const QColor blu(1, 0, 0x66), grigio(0x40, 0x40, 0x40);
+        const int mezzo = splash.center().y();
+        QCOMPARE(QColor(shot.pixel(splash.left() - 16, mezzo)), blu);
+        QCOMPARE(QColor(shot.pixel(splash.left() - 17, mezzo)), grigio);
+        QCOMPARE(QColor(shot.pixel(splash.right() + 16, mezzo)), blu);
+        QCOMPARE(QColor(shot.pixel(splash.right() + 17, mezzo)), grigio);
     }
 };
 
