@@ -178,6 +178,8 @@ private slots:
     void occupiedSquareChoice();
     void lossHidesExactlyTheTrailWalked_data();
     void lossHidesExactlyTheTrailWalked();
+    void changeOfTurnSurprise_data();
+    void changeOfTurnSurprise();
     void penaltyLine_data();
     void penaltyLine();
     void moneyLabelsAndLeader_data();
@@ -195,7 +197,8 @@ private:
     FormQuabel& tabellone() { return FormQuabel::get(); }
     int suoni(const QString& nome) const;
     // A move of player g by d from where he stands, as the dice would start it.
-    void muovi(int g, int d, int r, int rispostaEsatta = RispostaNonLoSo);
+    void muovi(int g, int d, int r, int rispostaEsatta = RispostaNonLoSo,
+               std::optional<double> estrattoSorpresa = std::nullopt);
     void mostraScia(int g, int da, int a);
 
     ui::RecordingSoundBackend* sounds_ = nullptr;
@@ -251,7 +254,7 @@ int TestBoard::suoni(const QString& nome) const
                              [&](const ui::RecordingSoundBackend::Call& c) { return c.path == path; }));
 }
 
-void TestBoard::muovi(int g, int d, int r, int rispostaEsatta)
+void TestBoard::muovi(int g, int d, int r, int rispostaEsatta, std::optional<double> estrattoSorpresa)
 {
     FormQuabel& t = tabellone();
     GiocatoreDiTurno = g;
@@ -264,6 +267,8 @@ void TestBoard::muovi(int g, int d, int r, int rispostaEsatta)
     t.cmdRitratto[1].hide();
     t.cmdRitratto[2].hide();
     random_->valori = {estrazione(r)};
+    if (estrattoSorpresa)
+        random_->valori.push_back(*estrattoSorpresa);
     t.AggiornaPosizioniSulPercorso();
 }
 
@@ -734,6 +739,67 @@ void TestBoard::lossHidesExactlyTheTrailWalked()
     QCOMPARE(t.PrBar[1].caption(), QStringLiteral("Giulia è a ") + Caselle::nome(partenza));
     QCOMPARE(suoni(QStringLiteral("124")), 1);
     QCOMPARE(GiocatoreDiTurno, 2);
+}
+
+void TestBoard::changeOfTurnSurprise_data()
+{
+    QTest::addColumn<int>("altro");
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("risposta");
+    QTest::addColumn<bool>("tiraAncora");
+    QTest::addColumn<int>("sorpresaPrima");
+    QTest::addColumn<double>("estratto");
+    QTest::addColumn<int>("prossimo");
+    QTest::addColumn<int>("sorpresaDopo");
+    QTest::addColumn<QString>("avviso");
+
+    const QString stella = QStringLiteral("Le città con la stella sono città dell'Unione Europea.");
+    // Player 1 moves from square 10; player 2 waits on square `altro`.
+    QTest::newRow("next player on the start: no draw, the old surprise stays")
+        << 0 << 0 << 1 << false << 1 << 0.5 << 2 << 1 << stella;
+    QTest::newRow("next player beyond the start: announced")
+        << 46 << 0 << 1 << false << 0 << 0.5 << 2 << 1 << "Marco,\r\nc'è una sorpresa per te ad Oslo";
+    QTest::newRow("drawn, nothing announced") << 46 << 0 << 1 << false << 0 << 0.9 << 2 << 2 << stella;
+    QTest::newRow("give-up exit announces too")
+        << 3 << 0 << 0 << false << 0 << 0.5 << 2 << 1 << "Marco,\r\nc'è una sorpresa per te a Roma";
+    QTest::newRow("roll again: no draw, the flag consumed") << 46 << 2 << 0 << true << 0 << 0.5 << 1 << 0 << stella;
+}
+
+void TestBoard::changeOfTurnSurprise()
+{
+    QFETCH(int, altro);
+    QFETCH(int, r);
+    QFETCH(int, risposta);
+    QFETCH(bool, tiraAncora);
+    QFETCH(int, sorpresaPrima);
+    QFETCH(double, estratto);
+    QFETCH(int, prossimo);
+    QFETCH(int, sorpresaDopo);
+    FormQuabel& t = tabellone();
+    t.prove = proveScriptate(risposta);
+    if (tiraAncora) {
+        // The event that gives the mover another roll.
+        t.prove.gestioneImprevisti = [] {
+            GiocatoreDiTurno -= 1;
+            Sorpresa = SorpresaTiraAncora;
+        };
+    }
+    Posizione[1] = 10;
+    t.PosizionePrecedente[1] = 10;
+    Posizione[2] = altro;
+    Sorpresa = sorpresaPrima;
+
+    muovi(1, 4, r, RispostaNonLoSo, estratto);
+
+    QCOMPARE(GiocatoreDiTurno, prossimo);
+    QCOMPARE(Sorpresa, sorpresaDopo);
+    QTEST(t.LblSorpresa.caption(), "avviso");
+    const bool annunciata = sorpresaDopo == SorpresaInAttesa && sorpresaPrima != SorpresaInAttesa;
+    QCOMPARE(suoni(QStringLiteral("231")), annunciata ? 1 : 0);
+    QCOMPARE(t.TimerSorpresa.isEnabled(), annunciata);
+    QVERIFY(t.cmdRitratto[prossimo].isVisible());
+    QVERIFY(t.TimerPrimo[prossimo].isEnabled());
+    QVERIFY(!t.TurnoInCorso);
 }
 
 void TestBoard::penaltyLine_data()
