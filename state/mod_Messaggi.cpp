@@ -112,42 +112,6 @@ void MostraModaleColore(ui::Form& finestra, const QString& /*colore*/)
     finestra.showModal();
 }
 
-void EstraiImprevisto(ui::Form& finestra)
-{
-    estraiNumeroImprevisto();
-    MostraModale(finestra);
-}
-
-void EstraiOrdinamento(ui::Form& finestra)
-{
-    estraiSerieOrdinamento();
-    MostraModale(finestra);
-}
-
-void EstraiCarte4Items(ui::Form& finestra)
-{
-    estraiDomandaCarte4Items();
-    MostraModale(finestra);
-}
-
-void EstraiProvaCitta(ui::Form& finestra)
-{
-    estraiCittaProvaCitta();
-    MostraModale(finestra);
-}
-
-void EstraiProvaCapitali(ui::Form& finestra)
-{
-    estraiDomandaProvaCapitali();
-    MostraModale(finestra);
-}
-
-void MostraCarte2Items(ui::Form& finestra)
-{
-    preparaCarte2Items();
-    MostraModale(finestra);
-}
-
 void resetToStart()
 {
     ColoreGiocatore.reset();

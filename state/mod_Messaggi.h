@@ -89,18 +89,8 @@ void MostraModale(ui::Form& finestra);
 // The colour is not used.
 void MostraModaleColore(ui::Form& finestra, const QString& colore);
 
-// Draw the item, then show the window modally. A window that reads its item
-// while loading must be loaded after the draw: use the forms below.
-void EstraiImprevisto(ui::Form& finestra);
-void EstraiOrdinamento(ui::Form& finestra);
-void EstraiCarte4Items(ui::Form& finestra);
-void EstraiProvaCitta(ui::Form& finestra);
-void EstraiProvaCapitali(ui::Form& finestra);
-// Hands the mover's square to the true/false quiz, then shows it modally.
-void MostraCarte2Items(ui::Form& finestra);
-
-// The same for a window class F with F::get() (ui::FormOf): the draw comes
-// first, so the window loads with its item already stored.
+// Draw the item, then show the window class F (ui::FormOf) modally. The draw
+// comes first, so the window loads with its item already stored.
 template <class F> void EstraiImprevisto() { estraiNumeroImprevisto(); MostraModale(F::get()); }
 template <class F> void EstraiOrdinamento() { estraiSerieOrdinamento(); MostraModale(F::get()); }
 template <class F> void EstraiCarte4Items() { estraiDomandaCarte4Items(); MostraModale(F::get()); }

@@ -122,20 +122,27 @@ void Surface::line(int x1, int y1, int x2, int y2, Colour c, BoxStyle style)
     if (drawMode_ == DrawMode::MaskPen)
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     const QColor colour = toQColor(c);
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
     if (style == BoxStyle::FilledBox) {
-        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                         QPoint(std::max(x1, x2), std::max(y1, y2))),
-                   colour);
+        p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), colour);
+    } else if (style == BoxStyle::Box) {
+        // Square corners, the pen centred on each edge as the window system
+        // lays a wide pen.
+        const int before = drawWidth_ / 2, after = (drawWidth_ - 1) / 2;
+        const auto band = [&](int left, int right, int top, int bottom) {
+            p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+        };
+        band(l - before, r + after, t - before, t + after);
+        band(l - before, r + after, b - before, b + after);
+        band(l - before, l + after, t - before, b + after);
+        band(r - before, r + after, t - before, b + after);
     } else {
         QPen pen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         if (drawWidth_ == 1)
             pen.setCosmetic(true);
         p.setPen(pen);
-        if (style == BoxStyle::Box)
-            p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                             QPoint(std::max(x1, x2), std::max(y1, y2))));
-        else
-            p.drawLine(x1, y1, x2, y2);
+        p.drawLine(x1, y1, x2, y2);
     }
     currentX = x2;
     currentY = y2;
