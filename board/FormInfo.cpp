@@ -2,6 +2,7 @@
 #include "board/FormInfo.h"
 
 #include "board/FormQuabel.h"
+#include "board/Puntatore.h"
 #include "board/Splash.h"
 #include "state/mod_Quabel.h"
 #include "ui/Resources.h"
@@ -111,11 +112,7 @@ FormInfo::FormInfo() : FormOf(379, 419)
     cmdRisposta.move(320, 360, 54, 54);
     cmdRisposta.setPicture(ui::designPicture(QStringLiteral("FormInfo/cmdRisposta")));
     cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
-    cmdRisposta.onMouseMove = [this](int, int, int, int) {
-        cmdRisposta.setMouseIcon(101);
-        cmdRisposta.setFocus();
-    };
-    cmdRisposta.onMouseDown = [this](int, int, int, int) { cmdRisposta.setMouseIcon(102); };
+    puntatore::installa(cmdRisposta, true);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
@@ -166,10 +163,7 @@ void FormInfo::Form_Load()
 
 void FormInfo::Timer1_Timer()
 {
-    if (cmdRisposta.width() == 58)
-        cmdRisposta.move(318, 358, 54, 54);
-    else
-        cmdRisposta.move(316, 356, 58, 58);
+    puntatore::pulsa(cmdRisposta, 318, 358, 54, 58);
 }
 
 void FormInfo::cmdRisposta_Click()

@@ -1,6 +1,7 @@
 // The yes/no message dialog.
 #include "board/FormMessaggi.h"
 
+#include "board/Puntatore.h"
 #include "board/Splash.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
@@ -71,10 +72,10 @@ void FormMessaggi::cmdRisposta_Click(int Index)
 
 void FormMessaggi::cmdRisposta_MouseMove(int Index)
 {
-    dialogo::PuntatoreSopra(cmdRisposta[Index]);
+    puntatore::sopra(cmdRisposta[Index]);
 }
 
 void FormMessaggi::cmdRisposta_MouseDown(int Index)
 {
-    dialogo::PuntatorePremuto(cmdRisposta[Index]);
+    puntatore::premuto(cmdRisposta[Index]);
 }

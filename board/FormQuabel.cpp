@@ -7,6 +7,7 @@
 #include "board/FormInfo.h"
 #include "board/FormMessaggi.h"
 #include "board/FormSfondo.h"
+#include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "stops/FormBanconote.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr ui::Colour Blu = 0xFF0000;
 constexpr ui::Colour BluScuro = 0x800000;
 constexpr ui::Colour Giallo = 0xFFFF;
-constexpr int CursoreMano = 101;
-constexpr int CursorePresa = 102;
 constexpr int UltimoSegmento = 110;
 // Player 1's money and status line end just left of his frame, player 2's
 // start just right of his.
@@ -143,7 +142,7 @@ FormQuabel::FormQuabel()
         casella.setFocusPolicy(Qt::NoFocus);
         casella.onClick = [this, i] { cmdcitta_Click(i); };
         casella.onMouseMove = [this, i](int, int, int, int) { cmdcitta_MouseMove(i); };
-        casella.onMouseDown = [this, i](int, int, int, int) { cmdcitta[i].setMouseIcon(CursorePresa); };
+        casella.onMouseDown = [this, i](int, int, int, int) { puntatore::premuto(cmdcitta[i]); };
         casella.hide();
     }
 
@@ -162,11 +161,7 @@ FormQuabel::FormQuabel()
         ritratto.setToolTip(QStringLiteral("TIRA IL DADO"));
         ritratto.move(posRitratto[p - 1].x(), posRitratto[p - 1].y(), 54, 54);
         ritratto.onClick = [this, p] { cmdRitratto_Click(p); };
-        ritratto.onMouseMove = [this, p](int, int, int, int) {
-            cmdRitratto[p].setMouseIcon(CursoreMano);
-            cmdRitratto[p].setFocus();
-        };
-        ritratto.onMouseDown = [this, p](int, int, int, int) { cmdRitratto[p].setMouseIcon(CursorePresa); };
+        puntatore::installa(ritratto, true);
     }
 
     // Dice boxes with their shadows beneath, above the squares.
@@ -185,8 +180,7 @@ FormQuabel::FormQuabel()
     cmdExit.setPicture(ui::designPicture(QStringLiteral("common/esci50")));
     cmdExit.move(744, 2, 54, 54);
     cmdExit.onClick = [this] { cmdExit_Click(); };
-    cmdExit.onMouseMove = [this](int, int, int, int) { cmdExit.setMouseIcon(CursoreMano); };
-    cmdExit.onMouseDown = [this](int, int, int, int) { cmdExit.setMouseIcon(CursorePresa); };
+    puntatore::installa(cmdExit, false);
     cmdExit.raise();
 
     CmdHelp.setBackColor(0x808080);
@@ -194,11 +188,7 @@ FormQuabel::FormQuabel()
     CmdHelp.setToolTip(QStringLiteral("INFORMAZIONI"));
     CmdHelp.move(744, 545, 54, 54);
     CmdHelp.onClick = [this] { CmdHelp_Click(); };
-    CmdHelp.onMouseMove = [this](int, int, int, int) {
-        CmdHelp.setMouseIcon(CursoreMano);
-        CmdHelp.setFocus();
-    };
-    CmdHelp.onMouseDown = [this](int, int, int, int) { CmdHelp.setMouseIcon(CursorePresa); };
+    puntatore::installa(CmdHelp, true);
     CmdHelp.raise();
 
     // Work surfaces of the ceremony.
@@ -242,7 +232,7 @@ void FormQuabel::Form_Load()
         etichetta.setBackColor(0xFFFFFF);
         etichetta.setAutoSize(true);
         etichetta.setCaption(Caselle::nome(i));
-        etichetta.setMouseIcon(CursoreMano);
+        etichetta.setMouseIcon(puntatore::Mano);
         etichetta.hide();
     }
 
@@ -253,8 +243,8 @@ void FormQuabel::Form_Load()
     for (int i = 0; i < Caselle::NumeroCaselle; ++i) {
         const Caselle::Casella& c = Caselle::casella(i);
         cmdcitta[i].setBackColor(Blu);
-        cmdcitta[i].setMouseIcon(CursoreMano);
-        Label1[i].setMouseIcon(CursoreMano);
+        cmdcitta[i].setMouseIcon(puntatore::Mano);
+        Label1[i].setMouseIcon(puntatore::Mano);
         XCasella[i] = c.x;
         YCasella[i] = c.y;
         const QPoint at = Caselle::posizioneEtichetta(c.posto, c.x, c.y, Label1[i].width());
@@ -405,7 +395,7 @@ void FormQuabel::cmdcitta_Click(int Index)
 
 void FormQuabel::cmdcitta_MouseMove(int Index)
 {
-    cmdcitta[Index].setMouseIcon(CursoreMano);
+    cmdcitta[Index].setMouseIcon(puntatore::Mano);
     Label1[UltimaEtichetta].hide();
     Label1[Index].show();
     UltimaEtichetta = Index;

@@ -37,17 +37,6 @@ void DisegnaBordoInRilievo(ui::Surface& s, int sw, int sh)
     s.line(sw - 1, 0, sw, sh, BoxStyle::FilledBox);
 }
 
-void PuntatoreSopra(ui::Button& b)
-{
-    b.setMouseIcon(101);
-    b.setFocus();
-}
-
-void PuntatorePremuto(ui::Button& b)
-{
-    b.setMouseIcon(102);
-}
-
 void RestituisciAlTabellone()
 {
     FormQuabel& tabellone = FormQuabel::get();

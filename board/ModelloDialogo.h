@@ -68,11 +68,6 @@ void DisegnaLogo(QImage& striscia, const QImage& vuota, const QImage& maschera, 
 // use the surface's current pen width; it is left at 1, fore colour black.
 void DisegnaBordoInRilievo(ui::Surface& s, int sw, int sh);
 
-// Pointer feedback of the answer buttons: the pointing hand and the focus
-// while the mouse moves over a button, the closed hand while it is pressed.
-void PuntatoreSopra(ui::Button& b);
-void PuntatorePremuto(ui::Button& b);
-
 // The common hand-back to the board: its exit button shown again, then the
 // board shown, which activates it.
 void RestituisciAlTabellone();

@@ -5,6 +5,7 @@
 #include "board/FormMessaggi.h"
 #include "board/FormQuabel.h"
 #include "board/Nomi.h"
+#include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "ui/Program.h"
@@ -75,16 +76,6 @@ protected:
     }
 };
 
-void puntatore(ui::Button& b, bool prendeFuoco)
-{
-    b.onMouseMove = [&b, prendeFuoco](int, int, int, int) {
-        b.setMouseIcon(101);
-        if (prendeFuoco)
-            b.setFocus();
-    };
-    b.onMouseDown = [&b](int, int, int, int) { b.setMouseIcon(102); };
-}
-
 } // namespace
 
 // --- Tassello ----------------------------------------------------------------
@@ -123,13 +114,13 @@ void Tassello::paintEvent(QPaintEvent*)
 
 void Tassello::mousePressEvent(QMouseEvent* e)
 {
-    setMouseIcon(102);
+    setMouseIcon(puntatore::Presa);
     ui::OptionButton::mousePressEvent(e);
 }
 
 void Tassello::mouseMoveEvent(QMouseEvent* e)
 {
-    setMouseIcon(101);
+    setMouseIcon(puntatore::Mano);
     ui::OptionButton::mouseMoveEvent(e);
 }
 
@@ -216,11 +207,11 @@ Splash::Splash() : FormOf(800, 600)
         auto& p1 = picRitrattoPrimo.add(i, std::make_unique<ui::Button>(&FrmGalleria1));
         p1.move(SinistraGalleria[i], AltoGalleria[i], 54, 54);
         p1.onClick = [this, i] { picRitrattoPrimo_Click(i); };
-        puntatore(p1, true);
+        puntatore::installa(p1, true);
         auto& p2 = picRitrattoSecondo.add(i, std::make_unique<ui::Button>(&frmGalleria2));
         p2.move(SinistraGalleria[i], AltoGalleria[i], 54, 54);
         p2.onClick = [this, i] { picRitrattoSecondo_Click(i); };
-        puntatore(p2, true);
+        puntatore::installa(p2, true);
     }
 
     CmdOK.move(744, 545, 54, 54);
@@ -239,7 +230,7 @@ Splash::Splash() : FormOf(800, 600)
     cmdExit.setToolTip(QStringLiteral("ESCI DAL GIOCO"));
     cmdExit.onClick = [this] { cmdExit_Click(); };
     for (ui::Button* b : {&CmdOK, &CmdHelp, &cmdExit})
-        puntatore(*b, false);
+        puntatore::installa(*b, false);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };

@@ -2,6 +2,7 @@
 #include "stops/FormBanconote.h"
 
 #include "board/FormQuabel.h"
+#include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "stops/DisposizioneBanconote.h"
@@ -89,13 +90,7 @@ void FormBanconote::Form_Load()
 
 void FormBanconote::Timer1_Timer()
 {
-    if (Ingrandito) {
-        Ingrandito = false;
-        cmdRisposta.move(293, 175, 54, 54);
-    } else {
-        Ingrandito = true;
-        cmdRisposta.move(291, 173, 58, 58);
-    }
+    puntatore::pulsa(cmdRisposta, 293, 175, 54, 58);
 }
 
 void FormBanconote::cmdRisposta_Click()
@@ -113,10 +108,10 @@ void FormBanconote::cmdRisposta_Click()
 
 void FormBanconote::cmdRisposta_MouseMove()
 {
-    dialogo::PuntatoreSopra(cmdRisposta);
+    puntatore::sopra(cmdRisposta);
 }
 
 void FormBanconote::cmdRisposta_MouseDown()
 {
-    dialogo::PuntatorePremuto(cmdRisposta);
+    puntatore::premuto(cmdRisposta);
 }

@@ -25,7 +25,4 @@ public:
     ui::Label Label1{this};
     // Pulses the portrait button.
     ui::Timer Timer1{this, 400};
-
-private:
-    bool Ingrandito = false;
 };

@@ -1,6 +1,7 @@
 // The occupied-square choice.
 #include "stops/FormSovrapposizioni.h"
 
+#include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "ui/Events.h"
@@ -81,12 +82,12 @@ void FormSovrapposizioni::cmdRisposta_Click(int Index)
 
 void FormSovrapposizioni::cmdRisposta_MouseMove(int Index)
 {
-    dialogo::PuntatoreSopra(cmdRisposta[Index]);
+    puntatore::sopra(cmdRisposta[Index]);
 }
 
 void FormSovrapposizioni::cmdRisposta_MouseDown(int Index)
 {
-    dialogo::PuntatorePremuto(cmdRisposta[Index]);
+    puntatore::premuto(cmdRisposta[Index]);
 }
 
 void FormSovrapposizioni::trascina(int button)
