@@ -129,9 +129,10 @@ FormQuabel::FormQuabel()
         stato.setTransparent(p == 1);
         stato.setBackColor(BluScuro);
     }
-    lblGruzzolo[1].move(216, 544);
+    // Player 1's lines are right-aligned: they grow leftwards from his frame.
+    lblGruzzolo[1].move(BordoDestroGiocatore1, 544);
     lblGruzzolo[2].move(516, 568);
-    PrBar[1].move(152, 580);
+    PrBar[1].move(BordoDestroGiocatore1, 580);
     PrBar[2].move(516, 548);
 
     // The squares.
@@ -244,7 +245,6 @@ void FormQuabel::Form_Load()
         const Caselle::Casella& c = Caselle::casella(i);
         cmdcitta[i].setBackColor(Blu);
         cmdcitta[i].setMouseIcon(puntatore::Mano);
-        Label1[i].setMouseIcon(puntatore::Mano);
         XCasella[i] = c.x;
         YCasella[i] = c.y;
         const QPoint at = Caselle::posizioneEtichetta(c.posto, c.x, c.y, Label1[i].width());
@@ -257,10 +257,10 @@ void FormQuabel::Form_Load()
     Picture2.setFillColor(colore2);
 
     // The European Union star.
-    const QImage stella = ui::loadResBitmap(104);
+    stella_ = ui::loadResBitmap(104);
     for (int i = 0; i < Caselle::NumeroCaselle; ++i) {
         if (Caselle::casella(i).stella) {
-            cmdcitta[i].setPicture(stella);
+            cmdcitta[i].setPicture(stella_);
             cmdcitta[i].setTag(QStringLiteral("E"));
         }
     }
@@ -277,11 +277,9 @@ void FormQuabel::Form_Load()
             const QLine g = Caselle::segmento(p, i + 1);
             l.setPoints(g.x1(), g.y1(), g.x2(), g.y2());
         }
-        cmdcitta[i].show();
-        Label1[i].hide();
     }
-    cmdcitta[99].show();
-    Label1[99].hide();
+    for (int i = 0; i < Caselle::NumeroCaselle; ++i)
+        cmdcitta[i].show();
 
     // Players.
     for (int p = 1; p <= 2; ++p) {
@@ -349,13 +347,10 @@ void FormQuabel::cmdRitratto_Click(int Index)
     if (TurnoInCorso || cartaInApertura_)
         return;
     GiocatoreDiTurno = Index;
-    TimerCitta.stop();
-    TimerPrimo[1].stop();
-    TimerPrimo[2].stop();
     TurnoInCorso = true;
+    stopWaiting();
     cmdRitratto[1].move(326, 528, 54, 54);
     cmdRitratto[2].move(456, 528, 54, 54);
-    stopWaiting();
     for (int p = 1; p <= 2; ++p) {
         if (Posizione[p] > 0)
             placeSquare(Posizione[p], false);
@@ -488,8 +483,6 @@ void FormQuabel::RefreshPrBar()
 {
     for (int p = 1; p <= 2; ++p) {
         PrBar[p].setCaption(Mossa::rigaStato(Nome[p], Label1[Posizione[p]].caption()));
-        if (p == 1)
-            PrBar[1].move(BordoDestroGiocatore1 - PrBar[1].width(), PrBar[1].top());
     }
 }
 
@@ -701,8 +694,6 @@ void FormQuabel::giveMoneyLabel(int player)
 {
     ui::Label& l = lblGruzzolo[player];
     l.setCaption(formatMoney(Gruzzolo[player]));
-    if (player == 1)
-        l.move(BordoDestroGiocatore1 - l.width(), l.top());
 }
 
 void FormQuabel::RicalcolaGruzzolo()
@@ -715,8 +706,6 @@ void FormQuabel::RicalcolaGruzzolo()
         for (const Money v : Mossa::conteggio(GruzzoloPrecedente[cur], Gruzzolo[cur])) {
             const QRect prima = l.bounds();
             l.setCaption(formatMoney(v));
-            if (cur == 1)
-                l.move(BordoDestroGiocatore1 - l.width(), l.top());
             refreshArea(prima.united(l.bounds()));
         }
     }
@@ -800,7 +789,7 @@ void FormQuabel::blueSquare(int i)
 {
     cmdcitta[i].setBackColor(Blu);
     if (cmdcitta[i].tag() == QLatin1String("E"))
-        cmdcitta[i].setPicture(ui::loadResBitmap(104));
+        cmdcitta[i].setPicture(stella_);
     cmdcitta[i].repaint();
 }
 

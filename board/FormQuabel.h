@@ -113,4 +113,6 @@ private:
     int Contatore = 0;
     // A city card is on its way: clicks queued meanwhile start nothing.
     bool cartaInApertura_ = false;
+    // The European Union star of the squares, loaded once.
+    QImage stella_;
 };

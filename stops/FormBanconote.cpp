@@ -12,11 +12,6 @@ namespace {
 // Both text lines end here.
 constexpr int DestraTesti = 279;
 
-void allineaADestra(ui::Label& l, int top)
-{
-    l.move(DestraTesti - l.width(), top);
-}
-
 } // namespace
 
 FormBanconote::FormBanconote() : ModelloDialogo(237, QRect(5, 5, 345, 63), 0xFF0000)
@@ -48,9 +43,10 @@ FormBanconote::FormBanconote() : ModelloDialogo(237, QRect(5, 5, 345, 63), 0xFF0
         l->setAlignment(ui::Align::Right);
         l->setAutoSize(true);
     }
+    // Right-aligned and sized to their text, both keep their right edge.
+    LblMessaggio.move(DestraTesti, 176);
+    Label1.move(DestraTesti, 200);
     Label1.setCaption(QStringLiteral("passa alla cassa"));
-    allineaADestra(LblMessaggio, 176);
-    allineaADestra(Label1, 200);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
@@ -72,7 +68,6 @@ void FormBanconote::Form_Load()
     PicBanconota3.hide();
     TimerTitolo.start();
     LblMessaggio.setCaption(mod_Messaggi::Messaggio);
-    allineaADestra(LblMessaggio, 176);
 
     ui::PictureBox* const scatole[] = {&PicBanconota1, &PicBanconota2, &PicBanconota3};
     const std::vector<DisposizioneBanconote::Posto> posti = DisposizioneBanconote::disposizione(TotaleDadi);

@@ -318,6 +318,20 @@ private slots:
         QVERIFY(rightmost - 10 > fm.horizontalAdvance("Anna") + fm.horizontalAdvance("<b>"));
     }
 
+    void rightAlignedLabelsKeepTheirRightEdge()
+    {
+        Under& u = Under::get();
+        ui::Label money(&u);
+        money.setAutoSize(true);
+        money.setAlignment(ui::Align::Right);
+        money.move(320, 544);
+        for (const QString& text : {QStringLiteral("10,00 €"), QStringLiteral("1.234,56 €"), QStringLiteral("9 €")}) {
+            money.setCaption(text);
+            QCOMPARE(money.left() + money.width(), 320);
+            QCOMPARE(money.width(), QFontMetrics(money.font()).horizontalAdvance(text));
+        }
+    }
+
     void grownArrayElementsCopyTheDesignAndStartHidden()
     {
         Under& u = Under::get();

@@ -140,7 +140,11 @@ void Label::fit()
         int w = 0;
         for (const QString& l : lines)
             w = std::max(w, fm.horizontalAdvance(QString(l).remove(QLatin1Char('\r'))));
+        // A right-aligned label grows and shrinks to the left.
+        const int right = rect_.x() + rect_.width();
         rect_.setWidth(w + extra);
+        if (align_ == Align::Right)
+            rect_.moveLeft(right - rect_.width());
         rect_.setHeight(fm.height() * int(lines.size()) + extra);
     }
 }

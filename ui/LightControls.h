@@ -72,7 +72,9 @@ public:
     void setTransparent(bool t);      // BackStyle: transparent
     void setBorder(bool b);           // fixed single border
     void setAlignment(Align a);
-    void setAutoSize(bool a);         // width (and height with word wrap) fit the caption
+    // Width (and height with word wrap) fit the caption; right-aligned, the
+    // right edge stays put.
+    void setAutoSize(bool a);
     void setWordWrap(bool w);
     void move(int left, int top);
     void move(int left, int top, int width, int height);
