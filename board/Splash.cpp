@@ -248,10 +248,6 @@ void Splash::Form_Load()
     for (int i = 0; i < 6; ++i) {
         picRitrattoPrimo[i].setPicture(ui::loadResBitmap(PrimoRitratto1 + i));
         picRitrattoSecondo[i].setPicture(ui::loadResBitmap(PrimoRitratto2 + i));
-        sinistraPrimo_[i] = picRitrattoPrimo[i].x();
-        altoPrimo_[i] = picRitrattoPrimo[i].y();
-        sinistraSecondo_[i] = picRitrattoSecondo[i].x();
-        altoSecondo_[i] = picRitrattoSecondo[i].y();
     }
 
     altoTitoli_ = 456;
@@ -319,15 +315,15 @@ void Splash::Timer1_Timer()
 void Splash::Timer2_Timer()
 {
     for (int i = 0; i < 6; ++i) {
-        picRitrattoPrimo[i].move(sinistraPrimo_[i], altoPrimo_[i], 54, 54);
-        picRitrattoSecondo[i].move(sinistraSecondo_[i], altoSecondo_[i], 54, 54);
+        picRitrattoPrimo[i].move(SinistraGalleria[i], AltoGalleria[i], 54, 54);
+        picRitrattoSecondo[i].move(SinistraGalleria[i], AltoGalleria[i], 54, 54);
     }
     PicGalleria1.refresh();
     PicGalleria2.refresh();
     int k = int(ui::rnd() * 6);
-    picRitrattoPrimo[k].move(sinistraPrimo_[k] - 2, altoPrimo_[k] - 2, 58, 58);
+    picRitrattoPrimo[k].move(SinistraGalleria[k] - 2, AltoGalleria[k] - 2, 58, 58);
     k = int(ui::rnd() * 6);
-    picRitrattoSecondo[k].move(sinistraSecondo_[k] - 2, altoSecondo_[k] - 2, 58, 58);
+    picRitrattoSecondo[k].move(SinistraGalleria[k] - 2, AltoGalleria[k] - 2, 58, 58);
 }
 
 void Splash::TimInno_Timer()

@@ -91,8 +91,6 @@ private:
     void stampaTitoli();
     void suonaClic(const QString& suono);
 
-    // Design places of the gallery buttons, in pixels.
-    std::array<int, 6> sinistraPrimo_{}, altoPrimo_{}, sinistraSecondo_{}, altoSecondo_{};
     int altoTitoli_ = 456;
     std::chrono::steady_clock::time_point caricato_{};
 };
