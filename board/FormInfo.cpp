@@ -2,6 +2,7 @@
 #include "board/FormInfo.h"
 
 #include "board/FormQuabel.h"
+#include "board/ModelloDialogo.h"
 #include "board/Puntatore.h"
 #include "board/Splash.h"
 #include "state/mod_Quabel.h"
@@ -173,8 +174,7 @@ void FormInfo::cmdRisposta_Click()
         Timer1.stop();
         mod_Quabel::SaltaAttivazione = false;
         unload();
-        FormQuabel::get().cmdExit.setVisible(true);
-        FormQuabel::get().show();
+        dialogo::RestituisciAlTabellone();
         return;
     }
     Splash& registrazione = Splash::get();
@@ -182,13 +182,5 @@ void FormInfo::cmdRisposta_Click()
         mod_Quabel::Suona(QStringLiteral("119"));
     mod_Quabel::DaSplash = false;
     unload();
-    for (QWidget* w : std::initializer_list<QWidget*>{&registrazione.cmdExit, &registrazione.CmdHelp,
-                                                      &registrazione.CmdOK, &registrazione.FrmPrimo,
-                                                      &registrazione.FrmSecondo, &registrazione.FrmGalleria1,
-                                                      &registrazione.frmGalleria2})
-        w->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{&registrazione.Frame1, &registrazione.Frame3,
-                                                      &registrazione.PicGalleria1, &registrazione.PicGalleria2})
-        w->setVisible(false);
-    registrazione.show();
+    registrazione.Riprendi();
 }

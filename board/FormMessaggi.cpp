@@ -47,26 +47,15 @@ void FormMessaggi::cmdRisposta_Click(int Index)
 {
     TimerTitolo.stop();
     mod_Quabel::Suona(QStringLiteral("102"));
-    mod_Quabel::SaltaAttivazione = true;
     mod_Messaggi::Risposta = Index;
-    unload();
     if (mod_Quabel::DaSplash) {
+        // The flag is set here too; the board's first activation clears it.
+        mod_Quabel::SaltaAttivazione = true;
         mod_Quabel::DaSplash = false;
-        Splash& s = Splash::get();
-        s.cmdExit.show();
-        s.CmdHelp.show();
-        s.CmdOK.show();
-        s.FrmPrimo.show();
-        s.FrmSecondo.show();
-        s.FrmGalleria1.show();
-        s.frmGalleria2.show();
-        s.Frame1.hide();
-        s.Frame3.hide();
-        s.PicGalleria1.hide();
-        s.PicGalleria2.hide();
-        s.show();
+        unload();
+        Splash::get().Riprendi();
     } else {
-        dialogo::RestituisciAlTabellone();
+        dialogo::ChiusuraComune(*this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "board/ModelloDialogo.h"
 
 #include "board/FormQuabel.h"
+#include "state/mod_Quabel.h"
 #include "ui/Blit.h"
 #include "ui/Surface.h"
 
@@ -42,6 +43,13 @@ void RestituisciAlTabellone()
     FormQuabel& tabellone = FormQuabel::get();
     tabellone.cmdExit.show();
     tabellone.show();
+}
+
+void ChiusuraComune(ui::Form& finestra)
+{
+    mod_Quabel::SaltaAttivazione = true;
+    finestra.unload();
+    RestituisciAlTabellone();
 }
 
 } // namespace dialogo

@@ -68,9 +68,12 @@ void DisegnaLogo(QImage& striscia, const QImage& vuota, const QImage& maschera, 
 // use the surface's current pen width; it is left at 1, fore colour black.
 void DisegnaBordoInRilievo(ui::Surface& s, int sw, int sh);
 
-// The common hand-back to the board: its exit button shown again, then the
-// board shown, which activates it.
+// The hand-back to the board: its exit button shown again, then the board
+// shown, which activates it.
 void RestituisciAlTabellone();
+// The common close of a window over the board: the skip-once flag set, the
+// window unloaded, then the hand-back.
+void ChiusuraComune(ui::Form& finestra);
 
 } // namespace dialogo
 

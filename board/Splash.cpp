@@ -382,6 +382,14 @@ void Splash::mostraComandi(bool visibili)
         w->setVisible(visibili);
 }
 
+void Splash::Riprendi()
+{
+    mostraComandi(true);
+    for (QWidget* ombra : std::initializer_list<QWidget*>{&Frame1, &Frame3, &PicGalleria1, &PicGalleria2})
+        ombra->hide();
+    show();
+}
+
 void Splash::CmdHelp_Click()
 {
     suonaClic(QStringLiteral("117"));

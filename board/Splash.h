@@ -38,6 +38,9 @@ public:
     // Reads the clock, so the guard ends on time even when TimInno's tick is
     // held back by a pause.
     bool innoInCorso();
+    // Back from a dialog: panels, galleries and buttons shown again without
+    // their shadows, and the screen shown.
+    void Riprendi();
     // How long the guard lasts after the screen loads.
     static constexpr std::chrono::milliseconds DurataInno{18000};
 

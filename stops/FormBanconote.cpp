@@ -91,14 +91,12 @@ void FormBanconote::Timer1_Timer()
 void FormBanconote::cmdRisposta_Click()
 {
     TimerTitolo.stop();
-    mod_Quabel::SaltaAttivazione = true;
     FormQuabel& tabellone = FormQuabel::get();
     tabellone.PicDado1.hide();
     tabellone.PicDadoOmbra1.hide();
     tabellone.PicDado2.hide();
     tabellone.PicDadoOmbra2.hide();
-    unload();
-    dialogo::RestituisciAlTabellone();
+    dialogo::ChiusuraComune(*this);
 }
 
 void FormBanconote::cmdRisposta_MouseMove()

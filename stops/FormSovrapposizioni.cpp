@@ -74,10 +74,8 @@ void FormSovrapposizioni::Form_Load()
 void FormSovrapposizioni::cmdRisposta_Click(int Index)
 {
     TimerTitolo.stop();
-    mod_Quabel::SaltaAttivazione = true;
     mod_Messaggi::Risposta = Index;
-    unload();
-    dialogo::RestituisciAlTabellone();
+    dialogo::ChiusuraComune(*this);
 }
 
 void FormSovrapposizioni::cmdRisposta_MouseMove(int Index)
