@@ -51,14 +51,8 @@ void Dadi::Form_Activate()
     dipingiFaccia(B, tabellone.PicDado2, tabellone.PicDadoOmbra2);
 
     // Take the dice off the snapshot.
-    for (int i = 0; i < 2; ++i) {
-        if (!ultimaPosa_[i])
-            continue;
-        ui::bitBlt(canvas(), ultimaPosa_[i]->x, ultimaPosa_[i]->y, LarghezzaDado, AltezzaDado, sfondo(i).canvas(), 0,
-                   0, ui::Rop::SrcCopy);
-        canvasChanged();
-        refresh();
-    }
+    for (int i = 0; i < 2; ++i)
+        ripristinaSfondo(i);
 
     mod_Quabel::TotaleDadi = A + B;
     unload();
@@ -79,12 +73,8 @@ void Dadi::disegnaFotogramma(const std::array<std::optional<PosaDado>, 2>& dadi)
 {
     // Die 1 before die 2 in each pass; a die that does not move stays as drawn.
     for (int i = 0; i < 2; ++i) {
-        if (!dadi[i] || !ultimaPosa_[i])
-            continue;
-        ui::bitBlt(canvas(), ultimaPosa_[i]->x, ultimaPosa_[i]->y, LarghezzaDado, AltezzaDado, sfondo(i).canvas(), 0,
-                   0, ui::Rop::SrcCopy);
-        canvasChanged();
-        refresh();
+        if (dadi[i])
+            ripristinaSfondo(i);
     }
     for (int i = 0; i < 2; ++i) {
         if (!dadi[i])
@@ -106,6 +96,16 @@ void Dadi::disegnaFotogramma(const std::array<std::optional<PosaDado>, 2>& dadi)
         canvasChanged();
         refresh();
     }
+}
+
+void Dadi::ripristinaSfondo(int i)
+{
+    if (!ultimaPosa_[i])
+        return;
+    ui::bitBlt(canvas(), ultimaPosa_[i]->x, ultimaPosa_[i]->y, LarghezzaDado, AltezzaDado, sfondo(i).canvas(), 0, 0,
+               ui::Rop::SrcCopy);
+    canvasChanged();
+    refresh();
 }
 
 void Dadi::dipingiFaccia(int valore, ui::PictureBox& dado, ui::PictureBox& ombra)

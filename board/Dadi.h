@@ -27,6 +27,8 @@ private:
     void Pausa(double secondi);
     void esegui(const LancioDadi::Sequenza& sequenza);
     void disegnaFotogramma(const std::array<std::optional<LancioDadi::PosaDado>, 2>& dadi);
+    // Puts back the background saved under die i at its last place.
+    void ripristinaSfondo(int i);
     void dipingiFaccia(int valore, ui::PictureBox& dado, ui::PictureBox& ombra);
     ui::PictureBox& sfondo(int dado) { return dado == 0 ? PicBGround1 : PicBGround2; }
 
