@@ -2,16 +2,21 @@
 // the move engine, the money display, the occupied square and the loss.
 #include "board/FormQuabel.h"
 
+#include "board/Avvio.h"
 #include "board/Caselle.h"
 #include "board/Dadi.h"
 #include "board/FormInfo.h"
 #include "board/FormMessaggi.h"
+#include "board/FormPremiazione.h"
+#include "board/Premiazione.h"
 #include "board/FormSfondo.h"
 #include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
+#include "state/mod_Translucent.h"
 #include "stops/FormBanconote.h"
 #include "stops/FormSovrapposizioni.h"
+#include "ui/Blit.h"
 #include "ui/Pause.h"
 #include "ui/Program.h"
 #include "ui/Resources.h"
@@ -310,7 +315,7 @@ void FormQuabel::Form_Activate()
         SaltaAttivazione = false;
         return;
     }
-    if (GiocatoreDiTurno == 0)
+    if (GiocatoreDiTurno == 0 || cerimoniaInCorso_)
         return;
     if (RitornoDaCitta) {
         RitornoDaCitta = false;
@@ -401,9 +406,7 @@ void FormQuabel::cmdExit_Click()
     Messaggio = ui::loadResString(500);
     MostraModale(FormMessaggi::get());
     if (Risposta == RispostaSi) {
-        unload();
-        FormSfondo::unloadIfLoaded();
-        ui::endProgram();
+        board::esciDalGioco();
         return;
     }
     cmdExit.show();
@@ -553,7 +556,8 @@ void FormQuabel::AggiornaPosizioniSulPercorso()
         Suona(QStringLiteral("120"));
         PosizionePrecedente[cur] = Posizione[cur];
         prove.imprevisto();
-        GestioneImprevisti();
+        if (prove.gestioneImprevisti)
+            prove.gestioneImprevisti();
         fineNormale();
         return;
     }
@@ -646,7 +650,7 @@ void FormQuabel::fineNormale()
     if (ProvaFinale) {
         ProvaFinale = false;
         if (prove.cerimoniaDiPremiazione) {
-            CerimoniaDiPremiazione();
+            prove.cerimoniaDiPremiazione();
             return;
         }
     }
@@ -675,16 +679,143 @@ void FormQuabel::fineRinuncia()
         ProceduraSorpresa();
 }
 
-void FormQuabel::GestioneImprevisti()
-{
-    if (prove.gestioneImprevisti)
-        prove.gestioneImprevisti();
-}
+// ---------------------------------------------------------------------------
+// The award ceremony
 
 void FormQuabel::CerimoniaDiPremiazione()
 {
-    if (prove.cerimoniaDiPremiazione)
-        prove.cerimoniaDiPremiazione();
+    cerimoniaInCorso_ = true;
+    TurnoInCorso = true;
+
+    // The board's pieces go.
+    TimerCitta.stop();
+    TimerPrimo[1].stop();
+    TimerPrimo[2].stop();
+    TimerSorpresa.stop();
+    cmdExit.hide();
+    for (int p = 1; p <= 2; ++p) {
+        cmdRitratto[p].hide();
+        LblClicca[p].hide();
+        ImgFreccia[p].hide();
+    }
+    LblSorpresa.hide();
+    ShpOvale.hide();
+    refresh();
+    Pausa();
+
+    const int vincitore = Premiazione::vincitore(Gruzzolo[1], Gruzzolo[2], Posizione[1], Posizione[2]);
+    GiocatoreDiTurno = vincitore;
+
+    for (int i = 0; i < Caselle::NumeroCaselle; ++i) {
+        cmdcitta[i].hide();
+        Label1[i].hide();
+        Line1[i].hide();
+        Line2[i].hide();
+    }
+    for (int p = 1; p <= 2; ++p) {
+        lblGruzzolo[p].setCaption(QString());
+        refreshLight(lblGruzzolo[p]);
+    }
+
+    // A blue still of the board, the wreath and the winner inside it.
+    mod_Translucent::RendiTraslucido(*this, Blu);
+    refresh();
+    disegnaPremio(140, 141, 0, 0);
+    PicVincitore.setPicture(ui::loadResBitmap(Ritratto[vincitore]));
+    PicVincitore.show();
+    for (int p = 1; p <= 2; ++p) {
+        giveMoneyLabel(p);
+        refreshLight(lblGruzzolo[p]);
+    }
+    // The special prizes' place, as it is before the first of them.
+    constexpr int LatoPremioSpeciale = 150;
+    const QPoint postoPremioSpeciale(0, 200);
+    ui::bitBlt(PicSfondoPremiazione.canvas(), 0, 0, LatoPremioSpeciale, LatoPremioSpeciale, canvas(),
+               postoPremioSpeciale.x(), postoPremioSpeciale.y(), ui::Rop::SrcCopy);
+    PicSfondoPremiazione.canvasChanged();
+
+    const int perdente = vincitore == 1 ? 2 : 1;
+    int ultimoPremioSpeciale = 0;
+    for (;;) {
+        MostraModale(FormPremiazione::get());
+        switch (Risposta) {
+        case SceltaTrofeo:
+            Suona(QStringLiteral("101"));
+            disegnaPremio(340, 341, 168, 0);
+            break;
+        case SceltaPremio500:
+            Suona(QStringLiteral("123"));
+            copiaPremio(202, vincitore == 1 ? 72 : 544, 448);
+            Gruzzolo[vincitore] += 500_euro;
+            GruzzoloPrecedente[vincitore] = Gruzzolo[vincitore] - 20_euro;
+            RicalcolaGruzzolo();
+            break;
+        case SceltaRegalo50: {
+            Suona(QStringLiteral("123"));
+            copiaPremio(201, vincitore == 1 ? 536 : 152, 448);
+            Gruzzolo[vincitore] -= 50_euro;
+            Gruzzolo[perdente] += 50_euro;
+            // The gift may change who leads: the colours follow.
+            const Mossa::ColoriGruzzolo colori = Mossa::coloriGruzzolo(Gruzzolo[1], Gruzzolo[2]);
+            lblGruzzolo[1].setForeColor(colori.uno);
+            lblGruzzolo[2].setForeColor(colori.due);
+            for (int p = 1; p <= 2; ++p) {
+                giveMoneyLabel(p);
+                refreshLight(lblGruzzolo[p]);
+            }
+            refresh();
+            break;
+        }
+        case SceltaPremioSpeciale: {
+            ui::bitBlt(canvas(), postoPremioSpeciale.x(), postoPremioSpeciale.y(), LatoPremioSpeciale,
+                       LatoPremioSpeciale, PicSfondoPremiazione.canvas(), 0, 0, ui::Rop::SrcCopy);
+            canvasChanged();
+            refresh();
+            Suona(QStringLiteral("117"));
+            const int k = Premiazione::premioSpeciale(ui::rnd(), ultimoPremioSpeciale);
+            ultimoPremioSpeciale = k;
+            disegnaPremio(346 + 2 * k, 347 + 2 * k, postoPremioSpeciale.x(), postoPremioSpeciale.y());
+            break;
+        }
+        case SceltaCongratulazioni:
+            Suona(QStringLiteral("110"));
+            disegnaPremio(344, 345, 432, -24);
+            break;
+        case SceltaEsci:
+            Risposta = ui::yesNoBox(ui::loadResString(500), QStringLiteral("QUABEL DROVELAN"));
+            if (Risposta == ui::MsgBoxYes) {
+                unload();
+                FormSfondo::unloadIfLoaded();
+                ui::endProgram();
+                return;
+            }
+            break;
+        default:
+            // No choice made: the dialog is offered again, as after a no.
+            break;
+        }
+    }
+}
+
+void FormQuabel::disegnaPremio(int immagine, int maschera, int x, int y)
+{
+    PicPremiazioneNera.setPicture(ui::loadResBitmap(maschera));
+    PicPremiazione.setPicture(ui::loadResBitmap(immagine));
+    const QImage& nera = PicPremiazioneNera.canvas();
+    const QImage& figura = PicPremiazione.canvas();
+    ui::bitBlt(canvas(), x, y, nera.width(), nera.height(), nera, 0, 0, ui::Rop::MergePaint);
+    ui::bitBlt(canvas(), x, y, figura.width(), figura.height(), figura, 0, 0, ui::Rop::SrcAnd);
+    canvasChanged();
+    refresh();
+}
+
+void FormQuabel::copiaPremio(int immagine, int x, int y)
+{
+    PicPremiazione.setPicture(ui::loadResBitmap(immagine));
+    const QImage& figura = PicPremiazione.canvas();
+    ui::bitBlt(canvas(), x, y, figura.width(), figura.height(), figura, 0, 0, ui::Rop::SrcCopy);
+    canvasChanged();
+    refresh();
 }
 
 // ---------------------------------------------------------------------------

@@ -65,9 +65,11 @@ public:
     void Perdita();
     void ProceduraSorpresa();
     void RefreshPrBar();
-    // Applies the newspaper's event (hook: Prove::gestioneImprevisti).
+    // Applies the newspaper's event once its page has closed, reached
+    // through Prove::gestioneImprevisti (board/FormQuabelImprevisti.cpp).
     void GestioneImprevisti();
-    // The award ceremony (hook: Prove::cerimoniaDiPremiazione).
+    // The award ceremony, reached through Prove::cerimoniaDiPremiazione;
+    // it ends the program when the players choose to quit.
     void CerimoniaDiPremiazione();
 
     // Handlers.
@@ -108,11 +110,19 @@ private:
     void fineRinuncia();
     void refreshLight(const ui::LightControl& c);
     void refreshArea(const QRect& area);
+    // The flight of the newspaper's plane ticket along the mover's trail.
+    void voloAereo(int cur);
+    // The ceremony's drawings on the board: a sprite (mask, then picture)
+    // or an opaque copy of a bitmap.
+    void disegnaPremio(int immagine, int maschera, int x, int y);
+    void copiaPremio(int immagine, int x, int y);
 
     // Loop counter of the trail loops.
     int Contatore = 0;
     // A city card is on its way: clicks queued meanwhile start nothing.
     bool cartaInApertura_ = false;
+    // The award ceremony runs: no activation starts a move any more.
+    bool cerimoniaInCorso_ = false;
     // The European Union star of the squares, loaded once.
     QImage stella_;
 };

@@ -23,11 +23,17 @@ void installa(ui::Button& b, bool prendeFuoco)
 
 void pulsa(ui::Button& b, int sinistra, int alto, int lato, int latoGrande)
 {
-    if (b.width() == latoGrande) {
-        b.move(sinistra, alto, lato, lato);
+    pulsa(b, QRect(sinistra, alto, lato, lato), QSize(latoGrande, latoGrande));
+}
+
+void pulsa(ui::Button& b, const QRect& piccolo, const QSize& grande)
+{
+    if (b.size() == grande) {
+        b.move(piccolo.x(), piccolo.y(), piccolo.width(), piccolo.height());
     } else {
-        const int margine = (latoGrande - lato) / 2;
-        b.move(sinistra - margine, alto - margine, latoGrande, latoGrande);
+        const int margineX = (grande.width() - piccolo.width()) / 2;
+        const int margineY = (grande.height() - piccolo.height()) / 2;
+        b.move(piccolo.x() - margineX, piccolo.y() - margineY, grande.width(), grande.height());
     }
 }
 

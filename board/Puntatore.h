@@ -20,5 +20,9 @@ void installa(ui::Button& b, bool prendeFuoco);
 // One tick of a pulsing button: from its small square (left, top, side) to
 // the large one of side `latoGrande` with the same centre, and back.
 void pulsa(ui::Button& b, int sinistra, int alto, int lato, int latoGrande);
+// The same for a button of any shape: from the rectangle `piccolo` to the
+// size `grande` around the same centre (an odd difference puts the extra
+// pixel right and below), and back.
+void pulsa(ui::Button& b, const QRect& piccolo, const QSize& grande);
 
 } // namespace puntatore

@@ -6,6 +6,7 @@
 #include "ui/Services.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace mod_Messaggi {
 
@@ -43,14 +44,23 @@ int estraiSenzaRipetere(std::span<bool> usati, int& conta, int n, int r,
     const auto daEstrarre = usati.first(static_cast<std::size_t>(n));
     if (segnaEsclusi)
         segnaEsclusi(usati);
+    const auto pesca = [](std::size_t quanti) {
+        return std::min(static_cast<std::size_t>(ui::rnd() * double(quanti)), quanti - 1);
+    };
     for (;;) {
-        const int k = std::clamp(static_cast<int>(ui::rnd() * n), 0, n - 1);
+        // Barred items are never counted, so a cycle can run out of items
+        // before its count reaches r: start a new one.
+        if (std::ranges::all_of(daEstrarre, [](bool b) { return b; }))
+            ricomincia(usati, conta, segnaEsclusi);
+        auto k = pesca(daEstrarre.size());
         if (usati[k]) {
-            // Barred items are never counted, so a cycle can run out of
-            // items before its count reaches r: start a new one.
-            if (std::ranges::all_of(daEstrarre, [](bool b) { return b; }))
-                ricomincia(usati, conta, segnaEsclusi);
-            continue;
+            // An item of this cycle: a second draw picks among the items
+            // still free, so the draw ends whatever numbers the source gives.
+            std::vector<std::size_t> liberi;
+            for (std::size_t j = 0; j < daEstrarre.size(); ++j)
+                if (!usati[j])
+                    liberi.push_back(j);
+            k = liberi[pesca(liberi.size())];
         }
         usati[k] = true;
         ++conta;
@@ -58,7 +68,7 @@ int estraiSenzaRipetere(std::span<bool> usati, int& conta, int n, int r,
             ricomincia(usati, conta, segnaEsclusi);
             continue;
         }
-        return k;
+        return static_cast<int>(k);
     }
 }
 

@@ -70,6 +70,8 @@ inline constexpr std::array<int, 3> ImprevistiConParita{2, 3, 4};
 
 // One no-repeat draw of 0 to n - 1 from ui::rnd(). segnaEsclusi marks the
 // barred items in the flags; it runs before the draw and at every restart.
+// A draw that hits a flagged item is followed by one draw among the items
+// still free, so every source of numbers, a constant one too, ends.
 // The r-th accepted item restarts the cycle and the draw goes on; so does a
 // cycle in which every item is flagged before r is reached.
 int estraiSenzaRipetere(std::span<bool> usati, int& conta, int n, int r,

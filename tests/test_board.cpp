@@ -17,10 +17,12 @@
 
 #include "Supporto.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
 
 #include <optional>
+#include <utility>
 
 using namespace mod_Quabel;
 using namespace mod_Messaggi;
@@ -172,6 +174,8 @@ private slots:
     void nestedWindowsEachGiveOneActivation();
     void exitAnsweredNoThenFirstRollMoves();
     void queuedClicksWhileCardOpensStartNothing();
+    void turnStartPutsTheBoardAtRest_data();
+    void turnStartPutsTheBoardAtRest();
     void challengeDispatch_data();
     void challengeDispatch();
     void occupiedSquareChoice_data();
@@ -206,6 +210,8 @@ private:
     QTimer* clicker_ = nullptr;
     int sceltaSovrapposizione_ = SceltaPagoEVado;
     QStringList testiSovrapposizione_;
+    // Runs once as the gain display of the next move shows.
+    std::function<void()> allaVincita_;
 };
 
 void TestBoard::init()
@@ -223,12 +229,15 @@ void TestBoard::init()
     righe.clear();
     testiSovrapposizione_.clear();
     sceltaSovrapposizione_ = SceltaPagoEVado;
+    allaVincita_ = nullptr;
 
     // The player's side of the two fixed dialogs of a move.
     clicker_ = new QTimer(this);
     clicker_->setInterval(0);
     connect(clicker_, &QTimer::timeout, this, [this] {
         if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
+            if (allaVincita_)
+                std::exchange(allaVincita_, nullptr)();
             QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
         } else if (FormSovrapposizioni::loaded() && FormSovrapposizioni::get().isShown()) {
             FormSovrapposizioni& f = FormSovrapposizioni::get();
@@ -366,6 +375,13 @@ void TestBoard::labelsBesideTheirSquares()
     t.cmdcitta_MouseMove(3);
     QVERIFY(!t.Label1[86].isVisible());
     QVERIFY(t.Label1[3].isVisible());
+    // The name shows the pointing hand, as its square does.
+    const QPoint suNome = t.Label1[3].bounds().center();
+    QMouseEvent sopra(QEvent::MouseMove, QPointF(suNome), t.mapToGlobal(QPointF(suNome)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&t, &sopra);
+    QCOMPARE(t.cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.cursor().hotSpot(), QPoint(12, 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -546,6 +562,62 @@ void TestBoard::queuedClicksWhileCardOpensStartNothing()
     QCOMPARE(suoni(QStringLiteral("104")), 2);
 }
 
+void TestBoard::turnStartPutsTheBoardAtRest_data()
+{
+    QTest::addColumn<bool>("ritratto"); // the portrait, or a square
+    QTest::addColumn<int>("altro");
+    QTest::addColumn<bool>("altroIngrandito");
+
+    // Player 1 stands on Roma (3); both squares are enlarged by the pulse and
+    // a surprise notice is blinking.
+    QTest::newRow("portrait") << true << 46 << false;
+    QTest::newRow("portrait, the other on the start") << true << 0 << true;
+    QTest::newRow("square") << false << 0 << false;
+}
+
+void TestBoard::turnStartPutsTheBoardAtRest()
+{
+    QFETCH(bool, ritratto);
+    QFETCH(int, altro);
+    QFETCH(bool, altroIngrandito);
+    FormQuabel& t = tabellone();
+    t.prove = proveScriptate(EsitoRinuncia);
+    GiocatoreDiTurno = 1;
+    Posizione[1] = 3;
+    t.PosizionePrecedente[1] = 3;
+    Posizione[2] = altro;
+    t.TimerCitta.tick();
+    QCOMPARE(t.cmdcitta[3].width(), 19);
+    QCOMPARE(t.cmdcitta[altro].width(), 19);
+    t.LblSorpresa.hide();
+    random_->valori = {0.5};
+    t.ProceduraSorpresa();
+    t.TimerSorpresa.tick();
+    QVERIFY(t.LblSorpresa.isVisible() && t.ShpOvale.isVisible());
+
+    bool visto = false;
+    const auto osserva = [&] {
+        visto = true;
+        QCOMPARE(t.cmdcitta[3].geometry(), QRect(t.XCasella[3], t.YCasella[3], 15, 15));
+        const QRect quieta(t.XCasella[altro], t.YCasella[altro], 15, 15);
+        QCOMPARE(t.cmdcitta[altro].geometry(), altroIngrandito ? quieta.adjusted(-2, -2, 2, 2) : quieta);
+        // The notice loses its text at once, and its oval at the next tick.
+        QVERIFY(!t.LblSorpresa.isVisible());
+        t.TimerSorpresa.tick();
+        QVERIFY(!t.TimerSorpresa.isEnabled());
+        QVERIFY(!t.LblSorpresa.isVisible() && !t.ShpOvale.isVisible());
+    };
+    if (ritratto) {
+        allaVincita_ = osserva;
+        random_->valori = {0.5, 0.2, estrazione(0)};
+        QTest::mouseClick(&t.cmdRitratto[1], Qt::LeftButton);
+    } else {
+        t.prove.citta = osserva;
+        t.cmdcitta_Click(20);
+    }
+    QVERIFY(visto);
+}
+
 // ---------------------------------------------------------------------------
 // The move
 
@@ -561,41 +633,42 @@ void TestBoard::challengeDispatch_data()
     QTest::addColumn<int>("centesimi");
     QTest::addColumn<int>("posizione");
     QTest::addColumn<int>("prossimo");
+    QTest::addColumn<bool>("rinuncia"); // the give-up exit, with its sound
 
     // From square 10 with 4: 14 euro after the gain; a test's prize is 3,
     // the bonus 4.
     const QStringList carte4{"rotazioneCarta", "carte4Items"};
     const QStringList carte2{"rotazioneCarta", "carte2Items"};
-    QTest::newRow("ordering right") << 10 << 4 << 0 << 1 << 0 << "" << QStringList{"ordinamento"} << 1700 << 14 << 2;
-    QTest::newRow("ordering wrong") << 10 << 4 << 0 << 2 << 0 << "" << QStringList{"ordinamento"} << 1000 << 10 << 2;
-    QTest::newRow("ordering given up") << 10 << 4 << 0 << 0 << 0 << "" << QStringList{"ordinamento"} << 1400 << 14 << 2;
-    QTest::newRow("ordering, odd answer") << 10 << 4 << 0 << 7 << 0 << "" << QStringList{"ordinamento"} << 1400 << 14 << 2;
-    QTest::newRow("puzzle right") << 10 << 4 << 1 << 1 << 0 << "" << QStringList{"puzzle"} << 1700 << 14 << 2;
-    QTest::newRow("puzzle wrong") << 10 << 4 << 1 << 2 << 0 << "" << QStringList{"puzzle"} << 1000 << 10 << 2;
-    QTest::newRow("puzzle given up costs nothing") << 10 << 4 << 1 << 0 << 0 << "" << QStringList{"puzzle"} << 1400 << 14 << 2;
+    QTest::newRow("ordering right") << 10 << 4 << 0 << 1 << 0 << "" << QStringList{"ordinamento"} << 1700 << 14 << 2 << false;
+    QTest::newRow("ordering wrong") << 10 << 4 << 0 << 2 << 0 << "" << QStringList{"ordinamento"} << 1000 << 10 << 2 << false;
+    QTest::newRow("ordering given up") << 10 << 4 << 0 << 0 << 0 << "" << QStringList{"ordinamento"} << 1400 << 14 << 2 << true;
+    QTest::newRow("ordering, odd answer") << 10 << 4 << 0 << 7 << 0 << "" << QStringList{"ordinamento"} << 1400 << 14 << 2 << false;
+    QTest::newRow("puzzle right") << 10 << 4 << 1 << 1 << 0 << "" << QStringList{"puzzle"} << 1700 << 14 << 2 << false;
+    QTest::newRow("puzzle wrong") << 10 << 4 << 1 << 2 << 0 << "" << QStringList{"puzzle"} << 1000 << 10 << 2 << false;
+    QTest::newRow("puzzle given up costs nothing") << 10 << 4 << 1 << 0 << 0 << "" << QStringList{"puzzle"} << 1400 << 14 << 2 << true;
     QTest::newRow("newspaper costs 1") << 10 << 4 << 2 << 0 << 0 << ""
-                                       << QStringList{"imprevisto", "gestioneImprevisti"} << 1300 << 14 << 2;
-    QTest::newRow("city test right: bonus") << 10 << 4 << 3 << 1 << 0 << "" << QStringList{"provaCitta", "bonus"} << 1800 << 14 << 2;
-    QTest::newRow("city test wrong") << 10 << 4 << 3 << 2 << 0 << "" << QStringList{"provaCitta"} << 1000 << 10 << 2;
-    QTest::newRow("capitals right: bonus") << 10 << 4 << 4 << 1 << 0 << "" << QStringList{"provaCapitali", "bonus"} << 1800 << 14 << 2;
-    QTest::newRow("capitals given up") << 10 << 4 << 4 << 0 << 0 << "" << QStringList{"provaCapitali"} << 1400 << 14 << 2;
-    QTest::newRow("four cards (5) right") << 10 << 4 << 5 << 1 << 0 << "" << carte4 << 1700 << 14 << 2;
-    QTest::newRow("four cards (6) wrong") << 10 << 4 << 6 << 2 << 0 << "" << carte4 << 1000 << 10 << 2;
-    QTest::newRow("four cards timed out") << 10 << 4 << 6 << 0 << 0 << "" << carte4 << 1400 << 14 << 2;
-    QTest::newRow("true/false (7) true, expected true") << 10 << 4 << 7 << 1 << 1 << "" << carte2 << 1700 << 14 << 2;
-    QTest::newRow("true/false (8) false, expected false") << 10 << 4 << 8 << 2 << 2 << "" << carte2 << 1700 << 14 << 2;
-    QTest::newRow("true/false (8) false, expected true") << 10 << 4 << 8 << 2 << 1 << "" << carte2 << 1000 << 10 << 2;
-    QTest::newRow("true/false don't know") << 10 << 4 << 7 << 0 << 1 << "" << carte2 << 1400 << 14 << 2;
+                                       << QStringList{"imprevisto", "gestioneImprevisti"} << 1300 << 14 << 2 << false;
+    QTest::newRow("city test right: bonus") << 10 << 4 << 3 << 1 << 0 << "" << QStringList{"provaCitta", "bonus"} << 1800 << 14 << 2 << false;
+    QTest::newRow("city test wrong") << 10 << 4 << 3 << 2 << 0 << "" << QStringList{"provaCitta"} << 1000 << 10 << 2 << false;
+    QTest::newRow("capitals right: bonus") << 10 << 4 << 4 << 1 << 0 << "" << QStringList{"provaCapitali", "bonus"} << 1800 << 14 << 2 << false;
+    QTest::newRow("capitals given up") << 10 << 4 << 4 << 0 << 0 << "" << QStringList{"provaCapitali"} << 1400 << 14 << 2 << true;
+    QTest::newRow("four cards (5) right") << 10 << 4 << 5 << 1 << 0 << "" << carte4 << 1700 << 14 << 2 << false;
+    QTest::newRow("four cards (6) wrong") << 10 << 4 << 6 << 2 << 0 << "" << carte4 << 1000 << 10 << 2 << false;
+    QTest::newRow("four cards timed out") << 10 << 4 << 6 << 0 << 0 << "" << carte4 << 1400 << 14 << 2 << true;
+    QTest::newRow("true/false (7) true, expected true") << 10 << 4 << 7 << 1 << 1 << "" << carte2 << 1700 << 14 << 2 << false;
+    QTest::newRow("true/false (8) false, expected false") << 10 << 4 << 8 << 2 << 2 << "" << carte2 << 1700 << 14 << 2 << false;
+    QTest::newRow("true/false (8) false, expected true") << 10 << 4 << 8 << 2 << 1 << "" << carte2 << 1000 << 10 << 2 << false;
+    QTest::newRow("true/false don't know") << 10 << 4 << 7 << 0 << 1 << "" << carte2 << 1400 << 14 << 2 << true;
     // The last square forces the final puzzle whatever the draw.
     QTest::newRow("final puzzle passed: ceremony") << 95 << 8 << 4 << 1 << 0 << ""
-                                                   << QStringList{"puzzle", "cerimonia"} << 2100 << 99 << 1;
-    QTest::newRow("final puzzle failed") << 95 << 8 << 4 << 2 << 0 << "" << QStringList{"puzzle"} << 1000 << 95 << 2;
+                                                   << QStringList{"puzzle", "cerimonia"} << 2100 << 99 << 1 << false;
+    QTest::newRow("final puzzle failed") << 95 << 8 << 4 << 2 << 0 << "" << QStringList{"puzzle"} << 1000 << 95 << 2 << false;
     QTest::newRow("final puzzle given up costs the move") << 95 << 8 << 0 << 0 << 0 << ""
-                                                          << QStringList{"puzzle"} << 1000 << 95 << 2;
+                                                          << QStringList{"puzzle"} << 1000 << 95 << 2 << true;
     // Windows the game does not have yet: the turn passes as on a give-up.
-    QTest::newRow("ordering window missing") << 10 << 4 << 0 << 1 << 0 << "ordinamento" << QStringList{} << 1400 << 14 << 2;
-    QTest::newRow("newspaper missing: no charge") << 10 << 4 << 2 << 1 << 0 << "imprevisto" << QStringList{} << 1400 << 14 << 2;
-    QTest::newRow("final puzzle missing") << 95 << 8 << 3 << 1 << 0 << "puzzle" << QStringList{} << 1000 << 95 << 2;
+    QTest::newRow("ordering window missing") << 10 << 4 << 0 << 1 << 0 << "ordinamento" << QStringList{} << 1400 << 14 << 2 << true;
+    QTest::newRow("newspaper missing: no charge") << 10 << 4 << 2 << 1 << 0 << "imprevisto" << QStringList{} << 1400 << 14 << 2 << true;
+    QTest::newRow("final puzzle missing") << 95 << 8 << 3 << 1 << 0 << "puzzle" << QStringList{} << 1000 << 95 << 2 << true;
 }
 
 void TestBoard::challengeDispatch()
@@ -627,6 +700,13 @@ void TestBoard::challengeDispatch()
     QCOMPARE(t.cmdRitratto[2].isVisible(), !cerimonia);
     QCOMPARE(suoni(QStringLiteral("124")), posizione == partenza ? 1 : 0);
     QCOMPARE(suoni(QStringLiteral("106")), (r >= 7 && risposta != 0 && risposta == esatta) ? 1 : 0);
+    // One step sound per square walked; the give-up exit adds one as the
+    // turn passes, the last sound of the move.
+    QFETCH(bool, rinuncia);
+    const int passi = std::min(partenza + dadi, 99) - partenza;
+    QCOMPARE(suoni(QStringLiteral("116")), passi + (rinuncia ? 1 : 0));
+    if (rinuncia)
+        QCOMPARE(QFileInfo(sounds_->calls.back().path).completeBaseName(), QStringLiteral("116"));
 }
 
 void TestBoard::occupiedSquareChoice_data()

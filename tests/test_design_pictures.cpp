@@ -1,9 +1,11 @@
 // Checks of the pictures stored with the window designs (resources/design):
-// their sizes, sprite masks that fit their pictures, the die frames and the flag.
+// their sizes, sprite masks that fit their pictures, the die frames, the flag
+// and the registration background under the settled credits strip.
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -297,6 +299,30 @@ private slots:
         QVERIFY(std::abs(sy / n - centre.y()) < 1.0);
         const QRgb field = flag.pixel(3, 3);
         QVERIFY(qBlue(field) > 2 * qRed(field) && qBlue(field) > 120);
+    }
+
+    // The registration background's logo sits on a pale plate in the top left
+    // corner. Once the credits strip has settled (229 pixels wide from x = 32,
+    // from the top down) it must hide the whole plate: beside the strip the map
+    // shows only its strong colours, never the plate's near-white.
+    void registrationLogoHidesUnderTheSettledStrip()
+    {
+        const QImage bg = load(QStringLiteral("Splash/sfondo.png"));
+        QCOMPARE(bg.size(), QSize(800, 600));
+        const QRect strip(32, 0, 229, 600);
+        int pale = 0;
+        QPoint first;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const QRgb c = bg.pixel(x, y);
+                if (strip.contains(x, y) || std::min({qRed(c), qGreen(c), qBlue(c)}) < 160)
+                    continue;
+                if (pale++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        QVERIFY2(pale == 0, qPrintable(QStringLiteral("%1 plate pixels beside the strip, the first at %2,%3")
+                                           .arg(pale).arg(first.x()).arg(first.y())));
     }
 };
 

@@ -27,7 +27,7 @@ constexpr int kTile = 120;                 // puzzle tiles, 4 columns x 3 rows
 
 // Smallest mean absolute difference (0-255, averaged over R, G, B) allowed
 // between two puzzle tiles of one picture. The closest pair of the set is
-// about 6.9 apart; two tiles of open sea crossed only by graticule lines come
+// about 6.8 apart; two tiles of open sea crossed only by graticule lines come
 // out below 2.
 constexpr double kMinTileDifference = 5.0;
 // Smallest standard deviation (0-255, mean of R, G, B) of one tile. The

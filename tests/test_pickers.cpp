@@ -49,6 +49,18 @@ Picker picker(const QString& nome)
     return {estraiDomandaProvaCapitali, NProvaCapitali, RProvaCapitali, {}};
 }
 
+// The number that a draw among `liberi` free items reads as the j-th of them.
+double traLiberi(int j, int liberi)
+{
+    return (j + 0.5) / liberi;
+}
+
+// A script of raw numbers.
+void numeri(std::deque<double> valori)
+{
+    supporto::usaCopione(std::move(valori), "the random script ran out: the picker kept drawing");
+}
+
 void denaroUguale(bool uguale)
 {
     mod_Quabel::Gruzzolo[1] = 10_euro;
@@ -101,18 +113,12 @@ private slots:
         QTest::addColumn<QList<int>>("estratti");
         QTest::addColumn<QList<int>>("attesi");
 
-        QTest::newRow("ordering skips sets of this cycle")
-            << "Ordinamento" << false << QList<int>{2, 2, 5, 2, 5, 7} << QList<int>{2, 5, 7};
         QTest::newRow("ordering: the ninth set ends the cycle unseen")
             << "Ordinamento" << false << (daA(0, 8) << 8) << (daA(0, 7) << 8);
         QTest::newRow("four-card: the fortieth question ends the cycle unseen")
             << "Carte4Items" << false << (daA(0, 39) << 39) << (daA(0, 38) << 39);
         QTest::newRow("capitals: the thirty-fourth question ends the cycle unseen")
             << "ProvaCapitali" << false << (daA(0, 33) << 33) << (daA(0, 32) << 33);
-        QTest::newRow("city test skips barred squares")
-            << "ProvaCitta" << false << QList<int>{0, 20, 36, 54, 77, 78, 79, 80, 5} << QList<int>{5};
-        QTest::newRow("events 2-4 barred on equal money")
-            << "Imprevisto" << true << QList<int>{2, 3, 4, 10} << QList<int>{10};
         QTest::newRow("events 2-4 drawn on different money")
             << "Imprevisto" << false << QList<int>{2, 3, 4} << QList<int>{2, 3, 4};
         QTest::newRow("event 29 is the last one drawn")
@@ -131,6 +137,76 @@ private slots:
         for (qsizetype i = 0; i < attesi.size(); ++i)
             visti << p.estrai();
         QCOMPARE(visti, attesi);
+    }
+
+    // A draw that hits an item of the cycle (or a barred one) is followed by
+    // one draw among the items still free, in their order.
+    void takenItemGivesWayToADrawAmongTheFree_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("denaroUguale");
+        QTest::addColumn<QList<double>>("valori");
+        QTest::addColumn<QList<int>>("attesi");
+
+        // Sets 0..8; after 2 the free ones are 0 1 3 4 5 6 7 8, after 4 too
+        // 0 1 3 5 6 7 8.
+        QTest::newRow("ordering: a set of this cycle")
+            << "Ordinamento" << false
+            << QList<double>{2.5 / 9, 2.5 / 9, traLiberi(3, 8), 4.5 / 9, traLiberi(6, 7)}
+            << QList<int>{2, 4, 8};
+        // 92 squares are free; square 5 is the fifth of them.
+        QTest::newRow("city test: a barred square")
+            << "ProvaCitta" << false << QList<double>{0.5 / 100, traLiberi(4, 92)} << QList<int>{5};
+        // 27 events are free: 0 1 5 6 7 8 9 10 ...; 10 is the eighth.
+        QTest::newRow("events 2-4 barred on equal money")
+            << "Imprevisto" << true << QList<double>{2.5 / 30, traLiberi(7, 27)} << QList<int>{10};
+    }
+    void takenItemGivesWayToADrawAmongTheFree()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, denaroUguale);
+        QFETCH(QList<double>, valori);
+        QFETCH(QList<int>, attesi);
+        const Picker p = picker(nome);
+        ::denaroUguale(denaroUguale);
+        numeri(std::deque<double>(valori.begin(), valori.end()));
+        QList<int> visti;
+        for (qsizetype i = 0; i < attesi.size(); ++i)
+            visti << p.estrai();
+        QCOMPARE(visti, attesi);
+    }
+
+    // Any source of numbers ends, a constant one too: each cycle still
+    // shows R - 1 different items, none barred.
+    void constantSourceStillEnds_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<double>("costante");
+        for (const char* nome : {"Imprevisto", "Ordinamento", "Carte4Items", "ProvaCitta", "ProvaCapitali"})
+            for (double c : {0.0, 0.5, 0.999999})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(nome)).arg(c)))
+                    << QString::fromLatin1(nome) << c;
+    }
+    void constantSourceStillEnds()
+    {
+        QFETCH(QString, nome);
+        QFETCH(double, costante);
+        const Picker p = picker(nome);
+        // Equal money bars events 2-4: that cycle runs out after 27 events.
+        denaroUguale(true);
+        const bool eventi = nome == QLatin1String("Imprevisto");
+        const std::set<int> esclusi = eventi ? std::set<int>{2, 3, 4} : p.esclusi;
+        const int perCiclo = eventi ? NImprevisti - 3 : p.r - 1;
+        supporto::usaCopione(supporto::Copione::Riserva{costante});
+        for (int ciclo = 0; ciclo < 3; ++ciclo) {
+            std::set<int> visti;
+            for (int i = 0; i < perCiclo; ++i) {
+                const int k = p.estrai();
+                QVERIFY2(!esclusi.count(k), qPrintable(QStringLiteral("barred item %1").arg(k)));
+                QVERIFY2(visti.insert(k).second,
+                         qPrintable(QStringLiteral("item %1 twice in cycle %2").arg(k).arg(ciclo)));
+            }
+        }
     }
 
     // With an ordinary generator: every cycle shows R - 1 different items,
@@ -183,8 +259,9 @@ private slots:
         copione(NProvaCitta, liberi.mid(0, 89));
         for (int i = 0; i < 89; ++i)
             QCOMPARE(estraiCittaProvaCitta(), liberi[i]);
-        // The 90th square restarts the cycle; the barred ones stay barred.
-        copione(NProvaCitta, QList<int>{liberi[89], 0, 20, 36, 54, 77, 78, 79, 80, liberi[0]});
+        // The 90th square restarts the cycle; the barred ones stay barred:
+        // a draw of square 0 gives way to one among the 92 free squares.
+        numeri({(liberi[89] + 0.5) / NProvaCitta, 0.5 / NProvaCitta, traLiberi(0, 92)});
         QCOMPARE(estraiCittaProvaCitta(), liberi[0]);
         QCOMPARE(ContaProvaCitta, 1);
     }
@@ -192,11 +269,13 @@ private slots:
     void equalMoneyBarsEventsUntilTheCycleRestarts()
     {
         denaroUguale(true);
-        copione(NImprevisti, {2, 10});
+        // 27 free events: 0 1 5 6 7 8 9 10 ...; 10 is the eighth.
+        numeri({2.5 / NImprevisti, traLiberi(7, 27)});
         QCOMPARE(estraiNumeroImprevisto(), 10);
-        // The money differs now, yet 2, 3 and 4 stay out of this cycle.
+        // The money differs now, yet 2, 3 and 4 stay out of this cycle:
+        // 26 free events, 11 the eighth of them.
         denaroUguale(false);
-        copione(NImprevisti, {3, 4, 2, 11});
+        numeri({3.5 / NImprevisti, traLiberi(7, 26)});
         QCOMPARE(estraiNumeroImprevisto(), 11);
         QList<int> resto;
         for (int k = 0; k < NImprevisti; ++k)
@@ -208,7 +287,7 @@ private slots:
         QCOMPARE(ContaImprevisti, 27);
         // Every event is flagged below 29 draws: a new cycle starts, and
         // with different money event 2 is back.
-        copione(NImprevisti, {0, 2});
+        copione(NImprevisti, {2});
         QCOMPARE(estraiNumeroImprevisto(), 2);
         QCOMPARE(ContaImprevisti, 1);
     }
@@ -223,7 +302,9 @@ private slots:
         copione(NImprevisti, liberi);
         for (int k : liberi)
             QCOMPARE(estraiNumeroImprevisto(), k);
-        copione(NImprevisti, {9, 3, 2, 4, 9});
+        // A new cycle, with 2, 3 and 4 barred again: 9 is the seventh of
+        // the 27 free events.
+        numeri({3.5 / NImprevisti, traLiberi(6, 27)});
         QCOMPARE(estraiNumeroImprevisto(), 9);
         QCOMPARE(ContaImprevisti, 1);
         QVERIFY(UsatiImprevisti[2] && UsatiImprevisti[3] && UsatiImprevisti[4]);

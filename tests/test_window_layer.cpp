@@ -10,12 +10,15 @@
 #include "ui/Pause.h"
 #include "ui/Pointer.h"
 #include "ui/Program.h"
+#include "ui/Resources.h"
 #include "ui/Services.h"
 #include "ui/Snapshot.h"
+#include "ui/Stage.h"
 #include "ui/Timer.h"
 
 #include "Supporto.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +93,82 @@ public:
     ui::Timer timer{this, 20};
     int ticks = 0;
 };
+
+// A window whose Form_Load unloads it again.
+class Refusing : public ui::FormOf<Refusing> {
+public:
+    Refusing() : FormOf(100, 100) {}
+    void Form_Load() override
+    {
+        journal << "Refusing.load";
+        unload();
+    }
+};
+
+// A window whose Form_Load shows it, then fails the first `failures` times.
+class Fragile : public ui::FormOf<Fragile> {
+public:
+    Fragile() : FormOf(100, 100) {}
+    void Form_Load() override
+    {
+        journal << "Fragile.load";
+        show();
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("picture 999 missing");
+        }
+    }
+    void Form_Activate() override { journal << "Fragile.activate"; }
+    static inline int failures = 0;
+};
+
+// A window with a name box.
+class Named : public ui::FormOf<Named> {
+public:
+    Named() : FormOf(300, 100) { name.move(10, 10, 200, 24); }
+    ui::TextBox name{this};
+};
+
+// A window with a label that shows the pointing hand and has no handlers.
+class Labelled : public ui::FormOf<Labelled> {
+public:
+    Labelled() : FormOf(300, 100)
+    {
+        city.setCaption(QStringLiteral("Bruxelles"));
+        city.setAutoSize(true);
+        city.move(100, 40);
+        city.setMouseIcon(101);
+    }
+    ui::Label city{this};
+};
+
+void moveMouse(QWidget& w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &move);
+}
+
+// Text reaching a name box the other ways a keyboard or a mouse gives it.
+void giveText(QLineEdit& box, const QString& how)
+{
+    if (how == QLatin1String("input method")) {
+        // A dead key or compose sequence ends in committed text.
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("è"));
+        QCoreApplication::sendEvent(&box, &composed);
+        return;
+    }
+    QMimeData data;
+    data.setText(QStringLiteral("Roma"));
+    const QPoint at(20, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &drop);
+}
 
 double cpuSeconds()
 {
@@ -180,6 +259,110 @@ private slots:
         QVERIFY(Dialog::loaded());
         QCOMPARE(journal.count("Dialog.load"), 2);
         QCOMPARE(journal.count("Dialog.unload"), 1);
+    }
+
+    void loadThatUnloadsItsWindowStillHandsItBack()
+    {
+        Under::get().show();
+        Refusing& r = Refusing::get();
+        QVERIFY(r.isUnloaded());
+        QVERIFY(!Refusing::loaded());
+        // The usual modal show of it returns at once and the board stays active.
+        r.showModal();
+        QCOMPARE(ui::Stage::get().active(), &Under::get());
+        // The next use loads a new window.
+        Refusing::get();
+        QCOMPARE(journal.count("Refusing.load"), 2);
+    }
+
+    void failedLoadIsReportedAndTheNextUseLoadsAfresh()
+    {
+        QStringList reports;
+        ui::setErrorReport([&reports](const QString& text) { reports << text; });
+        Fragile::failures = 1;
+        Under& u = Under::get();
+        u.show();
+        u.button.onClick = [] { Fragile::get().show(); };
+        QTest::mouseClick(&u.button, Qt::LeftButton);
+
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.front().contains("picture 999 missing"));
+        // No half-loaded window is left, shown or active, and no handler of
+        // the window below ran meanwhile.
+        QVERIFY(!Fragile::loaded());
+        QCOMPARE(ui::Stage::get().shown(), std::vector<ui::Form*>{&u});
+        QCOMPARE(ui::Stage::get().active(), &u);
+        QCOMPARE(journal.count("Under.activate"), 1);
+
+        QTest::mouseClick(&u.button, Qt::LeftButton);
+        QCOMPARE(journal.count("Fragile.load"), 2);
+        QVERIFY(Fragile::get().isShown());
+        QCOMPARE(ui::Stage::get().active(), &Fragile::get());
+        QCOMPARE(reports.size(), 1);
+    }
+
+    void modalKeepsTextAndDropsFromWindowsBelow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("input-method text") << "input method" << "è";
+        QTest::newRow("dropped text") << "drop" << "Roma";
+    }
+
+    void modalKeepsTextAndDropsFromWindowsBelow()
+    {
+        QFETCH(QString, how);
+        Named& n = Named::get();
+        n.show();
+        n.name.setFocus();
+        QTimer::singleShot(0, [how] {
+            giveText(Named::get().name, how);
+            QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton);
+        });
+        Dialog::get().showModal();
+        QCOMPARE(n.name.text(), QString());
+        // Without the modal the same text arrives.
+        giveText(n.name, how);
+        QTEST(n.name.text(), "text");
+    }
+
+    void windowShownDuringAModalWaitsBeneathIt()
+    {
+        Under::get().show();
+        Inner::get().stop.onClick = [] { journal << "Inner.click"; };
+        ui::Form* top = nullptr;
+        ui::Form* active = nullptr;
+        QTimer::singleShot(0, [&top, &active] {
+            Inner::get().show();
+            journal << "shown";
+            top = ui::Stage::get().shown().back();
+            active = ui::Stage::get().active();
+            QTest::mouseClick(&Inner::get().stop, Qt::LeftButton);
+            QTest::mouseClick(&Dialog::get().ok, Qt::LeftButton);
+        });
+        ui::Form* const dialog = &Dialog::get();
+        Dialog::get().showModal();
+        journal << "after modal";
+        // The modal stayed on top and took the input; the new window waited.
+        QCOMPARE(top, dialog);
+        QCOMPARE(active, dialog);
+        QCOMPARE(journal, QStringList({"Under.load", "Under.activate", "Dialog.load", "Dialog.activate", "shown",
+                                       "Dialog.ok", "Dialog.unload", "Inner.activate", "Dialog.ok.end",
+                                       "after modal"}));
+        QVERIFY(Inner::get().isShown());
+        QTest::mouseClick(&Inner::get().stop, Qt::LeftButton);
+        QVERIFY(journal.contains("Inner.click"));
+    }
+
+    void labelWithAPointerShowsIt()
+    {
+        Labelled& l = Labelled::get();
+        l.show();
+        moveMouse(l, l.city.bounds().center());
+        QCOMPARE(l.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(l.cursor().hotSpot(), QPoint(12, 1));
+        moveMouse(l, QPoint(5, 5));
+        QCOMPARE(l.cursor().shape(), Qt::ArrowCursor);
     }
 
     void timersStopAtUnloadAndSkipPauses()
@@ -330,6 +513,151 @@ private slots:
             QCOMPARE(money.left() + money.width(), 320);
             QCOMPARE(money.width(), QFontMetrics(money.font()).horizontalAdvance(text));
         }
+    }
+
+    void centredAutosizedLabelsKeepTheirCentre()
+    {
+        Under& u = Under::get();
+        ui::Label line(&u);
+        line.setAlignment(ui::Align::Centre);
+        line.move(232, 496, 16, 13); // design centre: x = 240
+        line.setAutoSize(true);
+        const QStringList texts{QStringLiteral("Se sbagli restituisci 12 euro e torni a Sankt-Peterburg"),
+                                QStringLiteral("x"), QStringLiteral("Se sbagli restituisci 3 euro e torni a Roma")};
+        int firstLeft = -1;
+        for (int round = 0; round < 3; ++round) {
+            for (const QString& text : texts) {
+                line.setCaption(text);
+                QCOMPARE(line.width(), QFontMetrics(line.font()).horizontalAdvance(text));
+                const int twiceCentre = 2 * line.left() + line.width();
+                QVERIFY2(twiceCentre == 480 || twiceCentre == 479, qPrintable(text));
+            }
+            // Growing and shrinking again and again does not drift.
+            if (firstLeft < 0)
+                firstLeft = line.left();
+            QCOMPARE(line.left(), firstLeft);
+        }
+        // Moving it sets a new centre.
+        line.move(100, 10);
+        const int twiceCentre = 2 * 100 + line.width();
+        line.setCaption(QStringLiteral("Roma"));
+        QVERIFY(std::abs(2 * line.left() + line.width() - twiceCentre) <= 1);
+    }
+
+    void pictureBoxBorderAddsToTheAutosize()
+    {
+        Under& u = Under::get();
+        u.show();
+        ui::PictureBox box(&u);
+        box.setAutoSize(true);
+        box.setBorder(true);
+        box.move(47, 106, 148, 80);
+        int pressX = -1, pressY = -1;
+        box.onMouseDown = [&](int, int, int x, int y) { pressX = x; pressY = y; };
+        box.show();
+        QImage note(138, 73, QImage::Format_RGB32);
+        note.fill(QColor(0, 0, 255));
+        box.setPicture(note);
+        QCOMPARE(box.size(), QSize(140, 75));
+        QCOMPARE(box.canvas().size(), QSize(138, 73));
+        QImage shot = box.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(0, 0)), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(139, 74)), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(1, 1)), QColor(0, 0, 255));
+        QCOMPARE(QColor(shot.pixel(138, 73)), QColor(0, 0, 255));
+        // Drawing and pointer positions count from inside the border.
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(pressX, 0);
+        QCOMPARE(pressY, 0);
+
+        // Without its border the box takes the picture's own size.
+        box.setBorder(false);
+        QCOMPARE(box.size(), QSize(138, 73));
+        QImage coin(100, 100, QImage::Format_RGB32);
+        coin.fill(QColor(0, 255, 0));
+        box.setPicture(coin);
+        QCOMPARE(box.size(), QSize(100, 100));
+        shot = box.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(0, 0)), QColor(0, 255, 0));
+    }
+
+    void captionedButtonShowsPictureAboveCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::newRow("non lo so") << QStringLiteral("non lo so") << 8.25;
+        QTest::newRow("ci rinuncio") << QStringLiteral("ci rinuncio") << 8.25;
+        QTest::newRow("vero") << QStringLiteral("vero") << 14.25;
+        QTest::newRow("falso") << QStringLiteral("falso") << 14.25;
+    }
+    void captionedButtonShowsPictureAboveCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        Under& u = Under::get();
+        u.show();
+        ui::Button& b = u.button;
+        b.move(10, 10, 54, 82);
+        b.setBackColor(0xFFFFFF);
+        b.setFont(ui::designFont(QStringLiteral("Verdana"), points));
+        QImage portrait(40, 40, QImage::Format_RGB32);
+        portrait.fill(QColor(255, 0, 0));
+        b.setPicture(portrait);
+        b.setCaption(caption);
+
+        const QRect text = b.captionArea();
+        const QRect picture = b.pictureArea();
+        QVERIFY(b.rect().contains(text));
+        QVERIFY(picture.bottom() < text.top());
+        // The whole caption fits, wrapped if it must.
+        const QRect need = QFontMetrics(b.font()).boundingRect(text, Qt::AlignHCenter | Qt::TextWordWrap, caption);
+        QVERIFY2(need.height() <= text.height(), qPrintable(caption));
+
+        const QImage shot = b.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(picture.center())), QColor(255, 0, 0));
+        int ink = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY(ink > 10);
+    }
+
+    // The mouse over a button is the button's alone: a plain move, or a
+    // press of a button the control does not click with, never reaches the
+    // window beneath as the window's own mouse event.
+    void buttonKeepsItsMouseFromTheWindowBeneath_data()
+    {
+        QTest::addColumn<bool>("press");
+        QTest::newRow("move, no button held") << false;
+        QTest::newRow("right press and release") << true;
+    }
+    void buttonKeepsItsMouseFromTheWindowBeneath()
+    {
+        QFETCH(bool, press);
+        Under& u = Under::get();
+        u.show();
+        ui::Button& b = u.button;
+        b.move(10, 10, 15, 15);
+        u.onMouseMove = [](int, int, int, int) { journal << "Under.move"; };
+        u.onMouseDown = [](int, int, int, int) { journal << "Under.down"; };
+        u.onMouseUp = [](int, int, int, int) { journal << "Under.up"; };
+        b.onMouseMove = [](int, int, int, int) { journal << "button.move"; };
+        b.onMouseDown = [](int, int, int, int) { journal << "button.down"; };
+        b.onMouseUp = [](int, int, int, int) { journal << "button.up"; };
+        journal.clear();
+        if (press) {
+            QTest::mousePress(&b, Qt::RightButton, {}, QPoint(7, 7));
+            QTest::mouseRelease(&b, Qt::RightButton, {}, QPoint(7, 7));
+            QCOMPARE(journal, (QStringList{"button.down", "button.up"}));
+        } else {
+            moveMouse(b, QPoint(7, 7));
+            QCOMPARE(journal, QStringList{"button.move"});
+        }
+        // The window still has its own mouse where no control is.
+        journal.clear();
+        moveMouse(u, QPoint(200, 200));
+        QCOMPARE(journal, QStringList{"Under.move"});
     }
 
     void grownArrayElementsCopyTheDesignAndStartHidden()

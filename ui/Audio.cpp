@@ -2,10 +2,12 @@
 // stopping the older; a file that cannot be played gives a short beep.
 #include "ui/Audio.h"
 
+#include "ui/EndSignals.h"
 #include "ui/Pause.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -20,6 +22,8 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Channels = 2;
 constexpr int BytesPerFrame = Channels * 2;
+// A waited sound looks this often whether the program has been asked to end.
+constexpr auto EndCheck = std::chrono::milliseconds(50);
 
 // The stand-in for the platform's default sound: a short soft beep.
 std::vector<Uint8> defaultBeep()
@@ -99,6 +103,8 @@ struct SdlSoundBackend::Impl {
 
 SdlSoundBackend::SdlSoundBackend() : d(std::make_unique<Impl>())
 {
+    // SIGTERM and SIGINT are the game's to handle (ui::installEndSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     d->sdlUp = true;
@@ -136,10 +142,16 @@ void SdlSoundBackend::play(const QString& path, bool wait)
     const auto length = std::chrono::microseconds(
         std::int64_t(double(samples.size() / BytesPerFrame) * 1e6 / Rate));
 
+    using Clock = std::chrono::steady_clock;
     if (!d->device) {
         if (wait) {
-            BlockingScope blocked;
-            std::this_thread::sleep_for(length);
+            {
+                BlockingScope blocked;
+                const auto until = Clock::now() + length;
+                for (auto now = Clock::now(); now < until && !endRequested(); now = Clock::now())
+                    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, EndCheck));
+            }
+            honourEndRequest();
         }
         return;
     }
@@ -152,10 +164,17 @@ void SdlSoundBackend::play(const QString& path, bool wait)
     }
     if (!wait)
         return;
-    BlockingScope blocked;
-    std::unique_lock<std::mutex> lock(d->mutex);
-    // The device may stall; never wait much longer than the sound itself.
-    d->ended.wait_for(lock, length + std::chrono::seconds(2), [&] { return d->finished >= mine || d->serial != mine; });
+    {
+        BlockingScope blocked;
+        std::unique_lock<std::mutex> lock(d->mutex);
+        // The device may stall; never wait much longer than the sound itself.
+        const auto until = Clock::now() + length + std::chrono::seconds(2);
+        const auto over = [&] { return d->finished >= mine || d->serial != mine; };
+        while (!over() && !endRequested() && Clock::now() < until)
+            d->ended.wait_until(lock, std::min(until, Clock::now() + EndCheck), over);
+    }
+    // Asked to end meanwhile: the ending goes first.
+    honourEndRequest();
 }
 
 } // namespace ui

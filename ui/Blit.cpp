@@ -18,25 +18,24 @@ void bitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
     const QImage s = (src.format() == QImage::Format_RGB32 || src.format() == QImage::Format_ARGB32)
         ? src
         : src.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const int ty = dy + y, fy = sy + y;
-        if (ty < 0 || ty >= dst.height() || fy < 0 || fy >= s.height())
-            continue;
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(ty));
-        const auto* in = reinterpret_cast<const QRgb*>(s.constScanLine(fy));
-        for (int x = 0; x < w; ++x) {
-            const int tx = dx + x, fx = sx + x;
-            if (tx < 0 || tx >= dst.width() || fx < 0 || fx >= s.width())
-                continue;
-            const QRgb a = out[tx] & 0xFFFFFF;
-            const QRgb b = in[fx] & 0xFFFFFF;
+    // Only the pixels inside both images: the rectangle clipped once.
+    const int x0 = std::max({0, -dx, -sx});
+    const int x1 = std::min({w, dst.width() - dx, s.width() - sx});
+    const int y0 = std::max({0, -dy, -sy});
+    const int y1 = std::min({h, dst.height() - dy, s.height() - sy});
+    for (int y = y0; y < y1; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(dy + y));
+        const auto* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + y));
+        for (int x = x0; x < x1; ++x) {
+            const QRgb a = out[dx + x] & 0xFFFFFF;
+            const QRgb b = in[sx + x] & 0xFFFFFF;
             QRgb r = b;
             switch (rop) {
             case Rop::SrcCopy: r = b; break;
             case Rop::MergePaint: r = (a | ~b) & 0xFFFFFF; break;
             case Rop::SrcAnd: r = a & b; break;
             }
-            out[tx] = 0xFF000000u | r;
+            out[dx + x] = 0xFF000000u | r;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "ui/Controls.h"
 
 #include "ui/Resources.h"
+#include "ui/Stage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,20 +82,60 @@ void Button::setBackColor(Colour c)
     update();
 }
 
+void Button::setCaption(const QString& c)
+{
+    caption_ = c;
+    update();
+}
+
+void Button::setForeColor(Colour c)
+{
+    fore_ = c;
+    update();
+}
+
+QRect Button::captionArea() const
+{
+    if (caption_.isEmpty())
+        return {};
+    const QRect inner = rect().adjusted(3, 2, -3, -3);
+    const QRect need = QFontMetrics(font()).boundingRect(inner, Qt::AlignHCenter | Qt::TextWordWrap, caption_);
+    const int h = std::min(need.height(), inner.height());
+    // Under the picture, or centred on a button without one.
+    const int top = picture_.isNull() ? inner.top() + (inner.height() - h) / 2 : inner.bottom() + 1 - h;
+    return QRect(inner.left(), top, inner.width(), h);
+}
+
+QRect Button::pictureArea() const
+{
+    // The picture is centred in what the caption leaves free above it.
+    const QRect free = caption_.isEmpty() ? rect() : QRect(0, 0, width(), captionArea().top());
+    if (picture_.isNull())
+        return {};
+    return QRect(free.left() + (free.width() - picture_.width()) / 2,
+                 free.top() + (free.height() - picture_.height()) / 2, picture_.width(), picture_.height());
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, toQColor(back_));
     const bool sunken = isDown();
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
     if (!picture_.isNull()) {
-        QPoint at((r.width() - picture_.width()) / 2, (r.height() - picture_.height()) / 2);
-        if (sunken)
-            at += QPoint(1, 1);
+        QRect clip = r.adjusted(2, 2, -2, -2);
+        if (!caption_.isEmpty())
+            clip.setBottom(std::min(clip.bottom(), captionArea().top() - 1));
         p.save();
-        p.setClipRect(r.adjusted(2, 2, -2, -2));
-        p.drawImage(at, picture_);
+        p.setClipRect(clip.translated(shift));
+        p.drawImage(pictureArea().topLeft() + shift, picture_);
         p.restore();
+    }
+    if (!caption_.isEmpty()) {
+        p.setFont(font());
+        p.setPen(toQColor(fore_));
+        p.drawText(captionArea().translated(shift), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption_);
     }
     drawEdge(p, r, sunken);
     if (hasFocus()) {
@@ -112,6 +153,10 @@ void Button::mousePressEvent(QMouseEvent* e)
         dispatch([&] { onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pos.x(), pos.y()); });
     if (self)
         QAbstractButton::mousePressEvent(e);
+    // The mouse over a button is the button's alone: the base class ignores
+    // moves without a press and other buttons' presses, which would reach
+    // the window beneath as its own.
+    e->accept();
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
@@ -122,33 +167,44 @@ void Button::mouseMoveEvent(QMouseEvent* e)
         dispatch([&] { onMouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pos.x(), pos.y()); });
     if (self)
         QAbstractButton::mouseMoveEvent(e);
+    e->accept();
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (Stage::get().releasingDrag) {
+        // The end of a window drag: the button comes up, with no click.
+        QMouseEvent away(e->type(), QPointF(-1, -1), e->globalPosition(), e->button(), e->buttons(),
+                         e->modifiers());
+        QAbstractButton::mouseReleaseEvent(&away);
+        return;
+    }
     QPointer<Button> self(this);
     const QPoint pos = e->position().toPoint();
     if (onMouseUp)
         dispatch([&] { onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pos.x(), pos.y()); });
     if (self)
         QAbstractButton::mouseReleaseEvent(e);
+    e->accept();
 }
 
 // --- PictureBox --------------------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent) : Surface(parent) {}
 
+void PictureBox::setBorder(bool b)
+{
+    border_ = b;
+    setInset(b ? 1 : 0);
+}
+
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     Surface::paintEvent(e);
     if (border_) {
         QPainter p(this);
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(Qt::white);
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, width() - 1, height() - 1);
     }
 }
 

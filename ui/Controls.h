@@ -19,7 +19,9 @@ void place(QWidget* w, int left, int top, int width, int height);
 void setMouseIcon(QWidget* w, int cursorId);
 
 // A graphical command button: a picture on a background colour, a raised
-// border that sinks while pressed, no caption.
+// border that sinks while pressed, and an optional caption in the button's
+// font (wrapped at word breaks): along the bottom edge with the picture
+// centred in the space above it, or centred when there is no picture.
 class Button : public QAbstractButton {
     Q_OBJECT
 public:
@@ -28,6 +30,13 @@ public:
     const QImage& picture() const { return picture_; }
     void setBackColor(Colour c);
     Colour backColor() const { return back_; }
+    void setCaption(const QString& c);
+    const QString& caption() const { return caption_; }
+    void setForeColor(Colour c);
+    Colour foreColor() const { return fore_; }
+    // Where the picture and the caption are drawn, in button pixels (at rest).
+    QRect pictureArea() const;
+    QRect captionArea() const;
     void move(int left, int top) { QWidget::move(left, top); }
     void move(int left, int top, int width, int height) { place(this, left, top, width, height); }
     void setMouseIcon(int cursorId) { ui::setMouseIcon(this, cursorId); }
@@ -49,15 +58,19 @@ protected:
 private:
     QImage picture_;
     Colour back_ = 0xC0C0C0;
+    Colour fore_ = 0;
+    QString caption_;
     QString tag_;
 };
 
-// A windowed drawing surface that can hold a picture and other controls.
+// A windowed drawing surface that can hold a picture and other controls;
+// optionally a flat one-pixel black border around it.
 class PictureBox : public Surface {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
-    void setBorder(bool b) { border_ = b; update(); }
+    void setBorder(bool b);
+    bool border() const { return border_; }
     void setMouseIcon(int cursorId) { ui::setMouseIcon(this, cursorId); }
     void setTag(const QString& t) { tag_ = t; }
     const QString& tag() const { return tag_; }

@@ -33,10 +33,39 @@ void Form::loadNow()
         return;
     loaded_ = true;
     Stage::get().remember(this);
-    Form_Load();
+    try {
+        Form_Load();
+    } catch (...) {
+        discardHalfLoaded();
+        throw;
+    }
+}
+
+void Form::discardHalfLoaded()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (Timer* t : timers_)
+        t->stop();
+    forgetInstance();
+    Stage& stage = Stage::get();
+    shown_ = false;
+    QWidget::hide();
+    stage.quitModal(this);
+    stage.forget(this);
+    deleteLater();
+    // The failure is on its way to the handler boundary: no game handler
+    // (an activation that would start a move, say) runs meanwhile.
+    stage.settleActive();
 }
 
 void Form::show()
+{
+    present(false);
+}
+
+void Form::present(bool modal)
 {
     Stage& stage = Stage::get();
     if (stage.ending)
@@ -48,7 +77,10 @@ void Form::show()
         return;
     shown_ = true;
     QWidget::show();
-    stage.raise(this);
+    if (modal)
+        stage.raise(this);
+    else
+        stage.raiseBeneathModal(this);
     stage.updateActive();
 }
 
@@ -58,7 +90,7 @@ void Form::showModal()
     if (stage.ending)
         throw ProgramEnding();
     QPointer<Form> self(this);
-    show();
+    present(true);
     if (!self || unloaded_ || !shown_)
         return;
     stage.runModal(this);

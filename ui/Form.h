@@ -66,6 +66,7 @@ public:
     int modalDepth() const { return modalDepth_; }
 
     // Makes the window part of the screen and runs Form_Load (first use).
+    // A Form_Load that throws leaves no window: the next use loads afresh.
     void loadNow();
 
 protected:
@@ -75,6 +76,10 @@ protected:
 private:
     friend class Stage;
     void attach();
+    // Shows the window; a modal show goes on top of every window.
+    void present(bool modal);
+    // Frees a window whose Form_Load failed, without running its handlers.
+    void discardHalfLoaded();
     bool shown_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;
@@ -96,6 +101,9 @@ public:
             auto* f = new F();
             instance_ = f;
             f->loadNow();
+            // A Form_Load that unloads its own window leaves no instance; the
+            // window itself lives until the handler that asked returns.
+            return *f;
         }
         return *instance_;
     }

@@ -92,7 +92,13 @@ void Label::setForeColor(Colour c) { fore_ = c; changed(rect_); }
 void Label::setBackColor(Colour c) { back_ = c; changed(rect_); }
 void Label::setTransparent(bool t) { transparent_ = t; changed(rect_); }
 void Label::setBorder(bool b) { border_ = b; changed(rect_); }
-void Label::setAlignment(Align a) { align_ = a; changed(rect_); }
+void Label::setAlignment(Align a)
+{
+    const QRect before = rect_;
+    align_ = a;
+    fit();
+    changed(before);
+}
 
 void Label::setAutoSize(bool a)
 {
@@ -114,6 +120,7 @@ void Label::move(int left, int top)
 {
     const QRect before = rect_;
     rect_.moveTo(left, top);
+    centro2_ = 2 * rect_.x() + rect_.width();
     changed(before);
 }
 
@@ -121,6 +128,7 @@ void Label::move(int left, int top, int width, int height)
 {
     const QRect before = rect_;
     rect_ = QRect(left, top, std::max(width, 0), std::max(height, 0));
+    centro2_ = 2 * rect_.x() + rect_.width();
     fit();
     changed(before);
 }
@@ -140,11 +148,14 @@ void Label::fit()
         int w = 0;
         for (const QString& l : lines)
             w = std::max(w, fm.horizontalAdvance(QString(l).remove(QLatin1Char('\r'))));
-        // A right-aligned label grows and shrinks to the left.
+        // A right-aligned label grows and shrinks to the left, a centred one
+        // to both sides.
         const int right = rect_.x() + rect_.width();
         rect_.setWidth(w + extra);
         if (align_ == Align::Right)
             rect_.moveLeft(right - rect_.width());
+        else if (align_ == Align::Centre)
+            rect_.moveLeft(static_cast<int>(std::floor((centro2_ - rect_.width()) / 2.0)));
         rect_.setHeight(fm.height() * int(lines.size()) + extra);
     }
 }
@@ -163,13 +174,16 @@ void Label::paint(QPainter& p) const
     p.setPen(toQColor(fore_));
     int flags = Qt::AlignTop;
     flags |= align_ == Align::Right ? Qt::AlignRight : align_ == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    if (wordWrap_)
+    // A label of fixed size wraps at word boundaries too; only one sized to
+    // its text without word wrap keeps each line whole.
+    const bool aCapo = wordWrap_ || !autoSize_;
+    if (aCapo)
         flags |= Qt::TextWordWrap;
     QString text = caption_;
     text.remove(QLatin1Char('\r'));
     p.save();
     p.setClipRect(inner, Qt::IntersectClip);
-    if (wordWrap_)
+    if (aCapo)
         layWrapped(text, font_, inner.width(), &p, inner.topLeft(), flags);
     else
         p.drawText(inner, flags, text); // with a rectangle: plain text, never markup

@@ -56,7 +56,8 @@ private:
 
 enum class Align { Left, Right, Centre };
 
-// Plain text, never markup.
+// Plain text, never markup. A label of fixed size wraps its text at word
+// boundaries; one sized to its text wraps only with word wrap set.
 class Label : public LightControl {
 public:
     explicit Label(Surface* parent) : LightControl(parent) {}
@@ -73,7 +74,7 @@ public:
     void setBorder(bool b);           // fixed single border
     void setAlignment(Align a);
     // Width (and height with word wrap) fit the caption; right-aligned, the
-    // right edge stays put.
+    // right edge stays put; centred, the centre stays put.
     void setAutoSize(bool a);
     void setWordWrap(bool w);
     void move(int left, int top);
@@ -98,6 +99,9 @@ private:
     bool wordWrap_ = false;
     Align align_ = Align::Left;
     QRect rect_;
+    // Twice the centre's x, as last placed: a centred autosized label grows
+    // around it without drifting.
+    int centro2_ = 0;
 };
 
 class Image : public LightControl {

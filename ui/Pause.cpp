@@ -1,6 +1,7 @@
 // Pauses that sleep on a monotonic clock while taking no input.
 #include "ui/Pause.h"
 
+#include "ui/Events.h"
 #include "ui/Services.h"
 #include "ui/Stage.h"
 
@@ -14,10 +15,13 @@ namespace ui {
 
 void pause(double seconds)
 {
+    recordPause(seconds);
     const double scaled = seconds * pauseScale();
     if (scaled <= 0)
         return;
     Stage& stage = Stage::get();
+    if (stage.ending)
+        throw ProgramEnding();
     ++stage.pauseDepth;
     using namespace std::chrono;
     const auto deadline = clock().now() + duration_cast<steady_clock::duration>(duration<double>(scaled));
@@ -31,6 +35,10 @@ void pause(double seconds)
         QEventLoop loop;
         QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
+        // Ended meanwhile (a signal): the layer's count is already reset,
+        // and no game code after the pause may run.
+        if (stage.ending)
+            throw ProgramEnding();
     }
     --stage.pauseDepth;
 }

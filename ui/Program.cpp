@@ -3,6 +3,7 @@
 
 #include "ui/Form.h"
 #include "ui/Pointer.h"
+#include "ui/Resources.h"
 #include "ui/Services.h"
 #include "ui/Stage.h"
 
@@ -71,6 +72,7 @@ void resetForTests()
         f->unload();
     stage.reset();
     releaseCursor();
+    restoreResData();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

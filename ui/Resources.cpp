@@ -33,6 +33,13 @@ const QHash<int, QString>& stringTable()
     return table;
 }
 
+// Resources a test has replaced, by type (upper case) and id.
+QHash<QString, QHash<int, std::optional<QByteArray>>>& replacedData()
+{
+    static QHash<QString, QHash<int, std::optional<QByteArray>>> replaced;
+    return replaced;
+}
+
 } // namespace
 
 QString loadResString(int id)
@@ -70,12 +77,25 @@ QCursor loadResCursor(int id)
 
 std::optional<QByteArray> loadResData(int id, const QString& type)
 {
+    const auto replaced = replacedData().constFind(type.toUpper());
+    if (replaced != replacedData().constEnd() && replaced->contains(id))
+        return replaced->value(id);
     if (type.compare(QLatin1String("CUSTOM"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     QFile f(QStringLiteral(":/custom/%1.jpg").arg(id));
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return f.readAll();
+}
+
+void replaceResData(int id, const QString& type, std::optional<QByteArray> bytes)
+{
+    replacedData()[type.toUpper()].insert(id, std::move(bytes));
+}
+
+void restoreResData()
+{
+    replacedData().clear();
 }
 
 QImage designPicture(const QString& name)

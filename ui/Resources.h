@@ -21,6 +21,10 @@ QImage loadResBitmap(int id);
 QCursor loadResCursor(int id);
 // Raw bytes of a resource of a named type ("CUSTOM"); nullopt when missing.
 std::optional<QByteArray> loadResData(int id, const QString& type);
+// Tests: loadResData answers these bytes for the resource (nullopt: as if it
+// were missing) until restoreResData(); ui::resetForTests() restores too.
+void replaceResData(int id, const QString& type, std::optional<QByteArray> bytes);
+void restoreResData();
 // A picture stored with a window design, e.g. designPicture("Dadi/DadoBianco0").
 QImage designPicture(const QString& name);
 

@@ -33,6 +33,8 @@ std::unique_ptr<Clock> theClock;
 std::unique_ptr<RandomSource> theRandom;
 std::unique_ptr<SoundBackend> theSound;
 double thePauseScale = 1.0;
+PauseRecorder thePauseRecorder;
+ActivationObserver theActivationObserver;
 YesNoBox theYesNoBox;
 ErrorReport theErrorReport;
 
@@ -72,6 +74,22 @@ double rnd()
 void setPauseScale(double scale) { thePauseScale = scale < 0 ? 0 : scale; }
 double pauseScale() { return thePauseScale; }
 
+void setPauseRecorder(PauseRecorder recorder) { thePauseRecorder = std::move(recorder); }
+
+void recordPause(double seconds)
+{
+    if (thePauseRecorder)
+        thePauseRecorder(seconds);
+}
+
+void setActivationObserver(ActivationObserver observer) { theActivationObserver = std::move(observer); }
+
+void notifyActivation(Form& activated)
+{
+    if (theActivationObserver)
+        theActivationObserver(activated);
+}
+
 void setSoundBackend(std::unique_ptr<SoundBackend> backend) { theSound = std::move(backend); }
 
 SoundBackend& soundBackend()
@@ -109,6 +127,8 @@ void resetServices()
     theRandom.reset();
     theSound.reset();
     thePauseScale = 1.0;
+    thePauseRecorder = nullptr;
+    theActivationObserver = nullptr;
     theYesNoBox = nullptr;
     theErrorReport = nullptr;
     setProgramEnd(nullptr);

@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class Form;
+
 // Monotonic time for pauses and the wall clock for dates shown to players.
 class Clock {
 public:
@@ -54,6 +56,17 @@ double rnd();
 // Scales every pause; 0 makes pauses instant (tests).
 void setPauseScale(double scale);
 double pauseScale();
+
+// Hears every pause asked for, in seconds before scaling (timing checks).
+using PauseRecorder = std::function<void(double seconds)>;
+void setPauseRecorder(PauseRecorder recorder);
+void recordPause(double seconds);
+
+// Hears every activation of a window, just before its Form_Activate runs
+// (tools that watch the hand-back between windows).
+using ActivationObserver = std::function<void(Form& activated)>;
+void setActivationObserver(ActivationObserver observer);
+void notifyActivation(Form& activated);
 
 void setSoundBackend(std::unique_ptr<SoundBackend> backend);
 SoundBackend& soundBackend();

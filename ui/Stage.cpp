@@ -36,6 +36,10 @@ bool isInputEvent(QEvent::Type t)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         return true;
     default:
         return false;
@@ -112,6 +116,19 @@ void Stage::raise(Form* f)
     f->QWidget::raise();
 }
 
+void Stage::raiseBeneathModal(Form* f)
+{
+    Form* modal = topModal();
+    const auto at = std::find(zorder_.begin(), zorder_.end(), modal);
+    if (!modal || modal == f || at == zorder_.end()) {
+        raise(f);
+        return;
+    }
+    drop(f);
+    zorder_.insert(std::find(zorder_.begin(), zorder_.end(), modal), f);
+    f->QWidget::stackUnder(modal);
+}
+
 void Stage::drop(Form* f)
 {
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), f), zorder_.end());
@@ -143,6 +160,7 @@ void Stage::updateActive()
     active_ = top;
     if (top) {
         QPointer<Form> guard(top);
+        notifyActivation(*top);
         top->Form_Activate();
     }
 }
@@ -206,6 +224,12 @@ bool Stage::eventFilter(QObject* watched, QEvent* e)
     if (w->isWindow() && w != screen_)
         return false;
 
+    // A confined pointer is held inside its rectangle before anything else:
+    // what lies under the real pointer outside it never sees the event.
+    if (isMouseEvent(t) && !dragging && pauseDepth == 0 && !ending
+        && holdInsideClip(w, static_cast<QMouseEvent*>(e)))
+        return true;
+
     if (!inputAllowedTo(formOf(w)))
         return true;
 
@@ -219,29 +243,71 @@ bool Stage::eventFilter(QObject* watched, QEvent* e)
                 dragging->moveTo(p.x() - dragOffset.x(), p.y() - dragOffset.y());
                 return true;
             }
-            if (t == QEvent::MouseButtonRelease || !(me->buttons() & Qt::LeftButton)) {
+            if (t == QEvent::MouseButtonRelease) {
+                // The control the drag started on takes the release, so no
+                // button stays pressed and no label keeps the moves.
                 dragging = nullptr;
+                releasingDrag = true;
+                QMouseEvent copy(t, me->position(), me->globalPosition(), me->button(), me->buttons(),
+                                 me->modifiers());
+                QCoreApplication::sendEvent(w, &copy);
+                releasingDrag = false;
                 return true;
             }
-        }
-        const QRect clip = cursorClip();
-        if (!clip.isNull()) {
-            const QPoint global = me->globalPosition().toPoint();
-            const QPoint onScreen = screen().mapFromGlobal(global);
-            QPoint held(std::clamp(onScreen.x(), clip.left(), clip.right()),
-                        std::clamp(onScreen.y(), clip.top(), clip.bottom()));
-            if (held != onScreen) {
-                const QPoint heldGlobal = screen().mapToGlobal(held);
-                if (QGuiApplication::platformName() == QLatin1String("xcb"))
-                    QCursor::setPos(heldGlobal);
-                QMouseEvent copy(t, w->mapFromGlobal(QPointF(heldGlobal)), QPointF(heldGlobal),
-                                 me->button(), me->buttons(), me->modifiers());
-                QCoreApplication::sendEvent(w, &copy);
+            if (!(me->buttons() & Qt::LeftButton)) {
+                dragging = nullptr;
                 return true;
             }
         }
     }
     return false;
+}
+
+bool Stage::holdInsideClip(QWidget* w, QMouseEvent* me)
+{
+    const QRect clip = cursorClip();
+    if (clip.isNull()) {
+        heldGrab_ = nullptr;
+        return false;
+    }
+    const QEvent::Type t = me->type();
+    const QPoint global = me->globalPosition().toPoint();
+    const QPoint onScreen = screen().mapFromGlobal(global);
+    const QPoint held(std::clamp(onScreen.x(), clip.left(), clip.right()),
+                      std::clamp(onScreen.y(), clip.top(), clip.bottom()));
+    if (held == onScreen && !heldGrab_)
+        return false;
+    const QPoint heldGlobal = screen().mapToGlobal(held);
+    if (held != onScreen && QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCursor::setPos(heldGlobal);
+
+    // Who takes the held event: the control that took a held press keeps
+    // everything until its release; a control that took a real press keeps
+    // its moves and release (the window system's grab); otherwise the
+    // control under the held point, never the one under the real pointer.
+    QWidget* target = w;
+    const bool press = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
+    if (heldGrab_ && !press) {
+        target = heldGrab_;
+    } else if (press || (t == QEvent::MouseMove && me->buttons() == Qt::NoButton)) {
+        target = screen().childAt(screen().mapFromGlobal(heldGlobal));
+        if (!target)
+            target = &screen();
+    }
+    if (press && held != onScreen)
+        heldGrab_ = target;
+    if (t == QEvent::MouseButtonRelease && me->buttons() == Qt::NoButton)
+        heldGrab_ = nullptr;
+    if (target == w && held == onScreen)
+        return false;
+    if (!inputAllowedTo(formOf(target)))
+        return true;
+    QMouseEvent copy(t, target->mapFromGlobal(QPointF(heldGlobal)), QPointF(heldGlobal), me->button(),
+                     me->buttons(), me->modifiers());
+    // The copy comes back through this filter inside the rectangle and at
+    // its own target, so it passes.
+    QCoreApplication::sendEvent(target, &copy);
+    return true;
 }
 
 void Stage::reset()
@@ -257,6 +323,8 @@ void Stage::reset()
     pauseDepth = 0;
     ending = false;
     dragging = nullptr;
+    releasingDrag = false;
+    heldGrab_ = nullptr;
 }
 
 void dispatch(const std::function<void()>& handler)

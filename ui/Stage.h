@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+
 #include <vector>
 
 namespace ui {
@@ -22,6 +24,9 @@ public:
 
     // Stacking order of the shown windows, bottom first.
     void raise(Form* f);
+    // Where a window shown while a modal one runs goes: just beneath the top
+    // modal window, so that the modal stays on top and takes the input.
+    void raiseBeneathModal(Form* f);
     void drop(Form* f);
     const std::vector<Form*>& shown() const { return zorder_; }
     void forget(Form* f);
@@ -30,6 +35,9 @@ public:
 
     // Runs Form_Activate on the top window if it is not the active one.
     void updateActive();
+    // The top window counts as active without its Form_Activate running
+    // (after a window that failed to load vanished).
+    void settleActive() { active_ = zorder_.empty() ? nullptr : zorder_.back(); }
     Form* active() const { return active_; }
 
     // Modal runs.
@@ -45,6 +53,9 @@ public:
     // Dragging a window by the pointer.
     QPointer<Form> dragging;
     QPoint dragOffset;
+    // True while the release that ends a drag reaches the control the drag
+    // started on: it lets go of its press, but it is no click.
+    bool releasingDrag = false;
     // Where the last button press happened, in screen pixels.
     QPoint lastPress;
 
@@ -55,6 +66,9 @@ protected:
 
 private:
     Stage();
+    // Holds a pointer event inside the confinement rectangle; true when the
+    // event was delivered (or dropped) here.
+    bool holdInsideClip(QWidget* w, QMouseEvent* me);
     struct ModalRun {
         Form* form;
         QEventLoop* loop;
@@ -64,6 +78,9 @@ private:
     std::vector<Form*> loaded_;
     std::vector<ModalRun> modals_;
     Form* active_ = nullptr;
+    // The control that took a press held inside the confinement rectangle:
+    // it keeps the moves and the release until the button goes up.
+    QPointer<QWidget> heldGrab_;
 };
 
 // The window a widget belongs to, or nullptr.

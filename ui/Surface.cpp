@@ -68,13 +68,22 @@ void Surface::setPicture(const QImage& picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
     if (autoSize_ && !picture_.isNull())
-        resize(picture_.size());
+        resize(picture_.size() + QSize(2 * inset_, 2 * inset_));
     cls();
+}
+
+void Surface::setInset(int inset)
+{
+    inset_ = std::max(inset, 0);
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size() + QSize(2 * inset_, 2 * inset_));
+    ensureCanvas();
+    update();
 }
 
 void Surface::ensureCanvas()
 {
-    const QSize want = size().expandedTo(QSize(1, 1));
+    const QSize want = (size() - QSize(2 * inset_, 2 * inset_)).expandedTo(QSize(1, 1));
     if (canvas_.size() == want)
         return;
     QImage grown(want, QImage::Format_RGB32);
@@ -191,7 +200,7 @@ void Surface::removeLight(LightControl* c)
 
 void Surface::lightChanged(const QRect& area)
 {
-    update(area.adjusted(-4, -4, 4, 4));
+    update(area.translated(inset_, inset_).adjusted(-4, -4, 4, 4));
 }
 
 Form* Surface::form() const
@@ -204,6 +213,10 @@ void Surface::paintEvent(QPaintEvent* e)
     ensureCanvas();
     QPainter p(this);
     p.setClipRegion(e->region());
+    if (inset_) {
+        p.setClipRect(rect().adjusted(inset_, inset_, -inset_, -inset_), Qt::IntersectClip);
+        p.translate(inset_, inset_);
+    }
     p.drawImage(0, 0, canvas_);
     for (const LightControl* c : lights_) {
         if (c->isVisible())
@@ -220,7 +233,8 @@ void Surface::resizeEvent(QResizeEvent* e)
 LightControl* Surface::lightAt(const QPoint& p) const
 {
     for (auto it = lights_.rbegin(); it != lights_.rend(); ++it) {
-        if ((*it)->hasMouseHandlers() && (*it)->hit(p))
+        // A control that shows a pointer is a mouse target too, handlers or not.
+        if (((*it)->hasMouseHandlers() || (*it)->mouseIcon()) && (*it)->hit(p))
             return *it;
     }
     return nullptr;
@@ -228,7 +242,7 @@ LightControl* Surface::lightAt(const QPoint& p) const
 
 void Surface::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = e->position().toPoint() - QPoint(inset_, inset_);
     const int b = buttonOf(e->button());
     const int s = shiftOf(e->modifiers());
     if (LightControl* c = lightAt(p)) {
@@ -245,7 +259,7 @@ void Surface::mousePressEvent(QMouseEvent* e)
 
 void Surface::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = e->position().toPoint() - QPoint(inset_, inset_);
     const int b = buttonsOf(e->buttons());
     const int s = shiftOf(e->modifiers());
     LightControl* c = pressed_ ? pressed_ : lightAt(p);
@@ -267,10 +281,15 @@ void Surface::mouseMoveEvent(QMouseEvent* e)
 
 void Surface::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = e->position().toPoint() - QPoint(inset_, inset_);
     const int b = buttonOf(e->button());
     const int s = shiftOf(e->modifiers());
     QPointer<Surface> self(this);
+    if (Stage::get().releasingDrag) {
+        // The end of a window drag lets go of the press; it is no click.
+        pressed_ = nullptr;
+        return;
+    }
     if (LightControl* c = pressed_) {
         pressed_ = nullptr;
         const QPoint o = c->bounds().topLeft();
@@ -283,7 +302,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* e)
     }
     if (onMouseUp)
         dispatch([&] { onMouseUp(b, s, p.x(), p.y()); });
-    if (self && b == LeftButton && rect().contains(p) && onClick)
+    if (self && b == LeftButton && rect().contains(p + QPoint(inset_, inset_)) && onClick)
         dispatch(onClick);
 }
 

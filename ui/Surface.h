@@ -31,10 +31,16 @@ public:
     void setForeColor(Colour c) { foreColor_ = c; }
     Colour foreColor() const { return foreColor_; }
 
-    // The background picture; with autoSize the surface takes its size.
+    // The background picture; with autoSize the surface takes its size (plus
+    // its border, if it has one).
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
     void setAutoSize(bool on) { autoSize_ = on; }
+
+    // The border's width on each side: the drawing surface, the picture and
+    // the lightweight controls lie inside it, and their coordinates start at
+    // its inner corner. Child widgets are placed from the outer corner.
+    int inset() const { return inset_; }
 
     // The persistent drawing surface ("Image"): what has been drawn so far.
     QImage& canvas();
@@ -89,6 +95,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void ensureCanvas();
+    void setInset(int inset);
 
 private:
     LightControl* lightAt(const QPoint& p) const;
@@ -98,6 +105,7 @@ private:
     QImage picture_;
     QImage canvas_;
     bool autoSize_ = false;
+    int inset_ = 0;
     int drawWidth_ = 1;
     DrawMode drawMode_ = DrawMode::CopyPen;
     QFont drawFont_;

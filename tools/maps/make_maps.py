@@ -35,6 +35,11 @@ FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_BOLD_ITALIC = "/usr/share/fonts/truetype/liberation/LiberationSerif-BoldItalic.ttf"
 
 NAVY = (0, 0, 128)
+# Where the registration screen's credits strip comes to rest (x0, y0, x1, y1,
+# x1 and y1 excluded): 229 pixels wide from x = 32, from the top down. The
+# background's logo lies wholly under it, so the settled strip hides it.
+SETTLED_STRIP = (32, 0, 261, 600)
+SPLASH_LOGO = (36, 6, 221, 112)      # x, y, width, height of the logo's plate
 
 
 def out_path(*parts):
@@ -166,7 +171,11 @@ def splash_map(cv, data):
                     coast=(10, 60, 130), border_w=2, coast_w=2, river_colour=(30, 110, 215),
                     lake=(30, 120, 225))
     img = coastal_glow(cv, cv.downsample(fine), (120, 200, 255), 8)
-    return paste_logo(img, (6, 6, 300, 112))
+    x, y, w, h = SPLASH_LOGO
+    sx0, sy0, sx1, sy1 = SETTLED_STRIP
+    if not (sx0 <= x and x + w <= sx1 and sy0 <= y and y + h <= sy1):
+        raise SystemExit("the registration logo would show beside the settled credits strip")
+    return paste_logo(img, SPLASH_LOGO)
 
 
 def title_strip(data, warp):

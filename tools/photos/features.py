@@ -196,6 +196,18 @@ EXTRA_RIVERS = {
                  (53.726, -1.340)]),
 }
 
+# Land the shoreline data lacks, drawn as a dam of the given width in km
+# through (lat, lon) points. The Houtribdijk (1975) runs from Enkhuizen to
+# Lelystad and parts the Markermeer (with the IJmeer) from the IJsselmeer.
+# The Afsluitdijk (1932) runs from Den Oever on Wieringen by Breezanddijk and
+# Kornwerderzand to the Frisian shore by Zurich and shuts the IJsselmeer off
+# from the Wadden Sea.
+EXTRA_LAND = {
+    "Houtribdijk": (0.3, [(52.705, 5.287), (52.525, 5.440)]),
+    "Afsluitdijk": (0.3, [(52.936, 5.046), (53.017, 5.200), (53.072, 5.334),
+                          (53.092, 5.378)]),
+}
+
 # Mountains: peaks (name or None, lat, lon) and the places for the range name.
 RANGES = {
     "ALPI": {

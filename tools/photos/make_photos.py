@@ -26,13 +26,17 @@ sys.path.insert(0, HERE)
 import geodata                      # noqa: E402
 import mapdraw as M                 # noqa: E402
 from features import (COUNTRY_IT, COUNTRY_CODE, SEAS, LAKES, RIVERS, RANGES, PEAKS,  # noqa: E402
-                      EXTRA_RIVERS)
+                      EXTRA_RIVERS, EXTRA_LAND)
 from places import PLACES          # noqa: E402
 from towns import TOWNS            # noqa: E402
 
 MAP_BOTTOM = M.BAND_TOP
 MAP_CX, MAP_CY = 240, 146
 INSET = (366, 6, 474, 90)          # locator map box
+LOCATOR_MARGIN = 40                # the locator is drawn this much wider, then cut to fit
+TOP_ROW = 19                       # the degree numbers along the top; no other label there
+MIN_GAP = 4                        # the layout check: least room between labels side by side
+CITY_GAP = 50                      # room wanted between the city's name and a name on its line
 STRICT = True
 SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
 REPAIR_MAD = 7.0
@@ -43,8 +47,8 @@ BYTES_MIN, BYTES_MAX = 34000, 90000   # inside 33-92 KB, however a KB is counted
 STYLE = {
     "city": (M.F_SANS_B, 17, (22, 22, 22), (255, 255, 255), 3, 0),
     "town": (M.F_SANS_B, 11, (55, 55, 60), (255, 255, 255), 2, 0),
-    "village": (M.F_COND_I, 10, (70, 70, 78), (255, 255, 255), 2, 0),
-    "river": (M.F_COND_BI, 12, (18, 84, 170), (255, 255, 255), 2, 0),
+    "village": (M.F_SANS, 11, (62, 62, 70), (255, 255, 255), 2, 0.6),
+    "river": (M.F_SANS_BI, 11, (18, 84, 170), (255, 255, 255), 2, 0.4),
     "river!": (M.F_COND_BI, 16, (8, 60, 150), (255, 255, 255), 3, 0),
     "sea": (M.F_SERIF_BI, 14, (255, 255, 255), (30, 95, 170), 2, 0),
     "sea!": (M.F_SERIF_BI, 19, (255, 255, 255), (16, 70, 140), 3, 0),
@@ -57,7 +61,7 @@ STYLE = {
     "island!": (M.F_COND_B, 15, (90, 50, 20), (255, 255, 255), 3, 2),
     "range": (M.F_COND_B, 11, (128, 74, 30), (255, 255, 255), 2, 2),
     "range!": (M.F_COND_B, 15, (120, 60, 15), (255, 255, 255), 3, 2),
-    "peak": (M.F_COND_BI, 11, (110, 60, 20), (255, 255, 255), 2, 0),
+    "peak": (M.F_SANS_BI, 11, (110, 60, 20), (255, 255, 255), 2, 0.4),
     "peak!": (M.F_COND_BI, 16, (110, 50, 10), (255, 255, 255), 3, 0),
     "strait!": (M.F_SERIF_BI, 19, (16, 70, 140), (255, 255, 255), 3, 0),
     "country": (M.F_COND_B, 12, (84, 70, 58), None, 0, 2),
@@ -176,6 +180,17 @@ class Picture:
             return float((~self.water[y0:y1, x0:x1]).mean())
         return float((self.lab[y0:y1, x0:x1] == code_idx).mean())
 
+    def on_border(self, box, inset=2):
+        """Does a country border run under the letters of a label in this box?
+        `inset` leaves out the label's halo; a label with no halo asks for a
+        pixel of room round its letters (inset -1)."""
+        x0, y0, x1, y1 = [int(round(v)) for v in box]
+        x0, y0 = max(0, x0 + inset), max(0, y0 + inset)
+        x1, y1 = min(M.W, x1 - inset), min(MAP_BOTTOM, y1 - inset)
+        if x1 <= x0 or y1 <= y0:
+            return False
+        return bool(self.border[y0:y1, x0:x1].any())
+
     def put(self, img, x, y):
         """Paste an RGBA label with its top-left corner at x, y."""
         self.labels.append((img, int(round(x)), int(round(y))))
@@ -193,18 +208,19 @@ class Picture:
             r += step
         for dx, dy in cands:
             box = (cx + dx - w / 2, cy + dy - h / 2, cx + dx + w / 2, cy + dy + h / 2)
-            if not self.placer.fits(box):
+            if not self.placer.fits(box, text=True):
                 continue
             if test and not test(box):
                 continue
-            self.placer.take(box)
+            self.placer.take(box, text=True)
             self.put(img, box[0], box[1])
             return box
         return None
 
     # ------------------------------------------------------------ layers
     def base(self):
-        b = M.BaseMap(self.proj, self.home, self.countries, self.order)
+        b = M.BaseMap(self.proj, self.home, self.countries, self.order,
+                      extra_land=list(EXTRA_LAND.values()))
         b.edges()
         img = b.image()
         self.riv = geodata.rivers(*b.bbox) + [
@@ -217,6 +233,8 @@ class Picture:
         off = M.SS // 2
         self.lab = b.lab[off::M.SS, off::M.SS][:M.H, :M.W]
         self.water = ~b.land[off::M.SS, off::M.SS][:M.H, :M.W]
+        self.border = b.border_mask[:M.H * M.SS, :M.W * M.SS].reshape(
+            M.H, M.SS, M.W, M.SS).any(axis=(1, 3))
         self.bm = b
 
     def graticule_labels(self):
@@ -237,9 +255,9 @@ class Picture:
             img = M.text_image(deg_text(lo, "E", "O", step), fnt, (20, 60, 110),
                                (255, 255, 255), 2)
             box = (xx - img.size[0] / 2, 4, xx + img.size[0] / 2, 4 + img.size[1])
-            if box[0] < 16 or box[2] > M.W - 6 or not self.placer.fits(box, pad=1):
+            if box[0] < 16 or box[2] > M.W - 6 or not self.placer.fits(box, pad=1, text=True):
                 continue
-            self.placer.take(box)
+            self.placer.take(box, text=True)
             self.put(img, box[0], box[1])
         for la in lats:
             x, y = self.proj.xy(t_lon, np.full_like(t_lon, la))
@@ -250,19 +268,20 @@ class Picture:
             img = M.text_image(deg_text(la, "N", "S", step), fnt, (20, 60, 110),
                                (255, 255, 255), 2)
             box = (4, yy - img.size[1] / 2, 4 + img.size[0], yy + img.size[1] / 2)
-            if box[1] < 16 or box[3] > MAP_BOTTOM - 8 or not self.placer.fits(box, pad=1):
+            if box[1] < 16 or box[3] > MAP_BOTTOM - 8 or not self.placer.fits(box, pad=1, text=True):
                 continue
-            self.placer.take(box)
+            self.placer.take(box, text=True)
             self.put(img, box[0], box[1])
+        self.placer.keep_text_out((0, 0, M.W, TOP_ROW))
 
     def inset(self):
         x0, y0, x1, y1 = INSET
         eu_img, eu_proj = self.europe
+        w, h = x1 - x0 - 3, y1 - y0 - 3
         ov = M.Overlay((M.W, M.H))
         ov.rect((x0 - 1, y0 - 1, x1 + 1, y1 + 1), fill=(255, 255, 255, 255),
                 outline=(40, 60, 90, 255), width=1.5, radius=4)
         self.img = ov.composite(self.img)
-        self.img.paste(eu_img, (x0 + 2, y0 + 2))
         # the map's outline on the small map
         t = np.linspace(0, 1, 30)
         xs = np.concatenate([t * M.W, np.full_like(t, M.W), (1 - t) * M.W, np.zeros_like(t)])
@@ -270,11 +289,22 @@ class Picture:
                              (1 - t) * MAP_BOTTOM])
         lon, lat = self.proj.lonlat(xs, ys)
         ex, ey = eu_proj.xy(lon, lat)
+        # the part of the wider locator shown: centred on Europe, moved just
+        # enough that the whole outline (and its line) stays inside
+        def cut(lo, hi, size):
+            if hi - lo > size - 6:
+                return int(round((lo + hi - size) / 2))
+            return int(np.clip(LOCATOR_MARGIN, math.ceil(hi + 3 - size), math.floor(lo - 3)))
+        ox = int(np.clip(cut(ex.min(), ex.max(), w), 0, eu_img.size[0] - w))
+        oy = int(np.clip(cut(ey.min(), ey.max(), h), 0, eu_img.size[1] - h))
+        self.img.paste(eu_img.crop((ox, oy, ox + w, oy + h)), (x0 + 2, y0 + 2))
+        ex, ey = ex - ox + x0 + 2, ey - oy + y0 + 2
+        self.locator_outline = (float(ex.min()), float(ey.min()), float(ex.max()), float(ey.max()))
         ov = M.Overlay((M.W, M.H))
-        pts = list(zip((ex + x0 + 2).tolist(), (ey + y0 + 2).tolist()))
+        pts = list(zip(ex.tolist(), ey.tolist()))
         ov.line(pts + [pts[0]], fill=(220, 20, 30, 255), width=1.6)
         cx, cy = eu_proj.xy(self.lon, self.lat)
-        ov.disc(float(cx) + x0 + 2, float(cy) + y0 + 2, 2.2, fill=(220, 20, 30, 255))
+        ov.disc(float(cx) - ox + x0 + 2, float(cy) - oy + y0 + 2, 2.2, fill=(220, 20, 30, 255))
         self.img = ov.composite(self.img)
 
     def band(self):
@@ -285,14 +315,15 @@ class Picture:
             col = tuple(int(round(v)) for v in left * (1 - t) + right * t)
             d.line([(x, M.BAND_TOP), (x, M.H)], fill=col)
         d.line([(0, M.BAND_TOP), (M.W, M.BAND_TOP)], fill=(214, 170, 60), width=2)
+        self.band_items = []
         ov = M.Overlay((M.W, M.H))
         ink = M.BAND_INK + (255,)
-        # compass rose on the left
-        cx, cy, r = 40, 326, 24
+        # compass rose on the left, its N clear of the gold line
+        cx, cy, r = 40, 330, 21
         ov.disc(cx, cy, r, fill=None, outline=ink, width=1.5)
         for k in range(8):
             a = math.radians(k * 45)
-            rr = r - 4 if k % 2 == 0 else r - 11
+            rr = r - 4 if k % 2 == 0 else r - 10
             tip = (cx + rr * math.sin(a), cy - rr * math.cos(a))
             left = (cx + 4 * math.sin(a - math.pi / 2), cy - 4 * math.cos(a - math.pi / 2))
             right = (cx + 4 * math.sin(a + math.pi / 2), cy - 4 * math.cos(a + math.pi / 2))
@@ -301,14 +332,26 @@ class Picture:
         self.img = ov.composite(self.img)
         d = ImageDraw.Draw(self.img)
         fnt = M.font(M.F_COND_B, 11)
-        d.text((cx, cy - r - 1), "N", font=fnt, fill=M.BAND_TEXT, anchor="md")
-        # country and coordinates in the middle
+        d.text((cx, cy - r - 2), "N", font=fnt, fill=M.BAND_TEXT, anchor="md")
+        nb = d.textbbox((cx, cy - r - 2), "N", font=fnt, anchor="md")
+        self.band_items.append(("compass", (cx - r - 1, nb[1], cx + r + 1, cy + r + 1)))
+        # the country, in spaced capitals, right of the compass; a long name
+        # loses its spacing, then shrinks
         cname = COUNTRY_IT[self.home].replace("\n", " ").upper()
-        f1 = M.font(M.F_COND_B, 15)
+        name_left, name_right = cx + r + 14, M.W - 14
+        for size, text in ((15, " ".join(cname)), (15, cname), (13, cname), (12, cname)):
+            f1 = M.font(M.F_COND_B, size)
+            wdt = d.textlength(text, font=f1)
+            if wdt <= name_right - name_left:
+                break
+        x = min(max(180 - wdt / 2, name_left), name_right - wdt)
+        d.text((x, 300), text, font=f1, fill=M.BAND_INK, anchor="lt")
+        self.band_items.append(("country", d.textbbox((x, 300), text, font=f1, anchor="lt")))
+        # coordinates in the middle
         f2 = M.font(M.F_COND_B, 11)
         coords = "%s   %s" % (dms(self.lat, "N", "S"), dms(self.lon, "E", "O"))
-        d.text((180, 300), " ".join(cname), font=f1, fill=M.BAND_INK, anchor="mt")
         d.text((300, 320), coords, font=f2, fill=M.BAND_INK, anchor="mt")
+        self.band_items.append(("coordinates", d.textbbox((300, 320), coords, font=f2, anchor="mt")))
         # scale bar on the right
         km = self.nice_km()
         length = km / self.proj.scale
@@ -320,6 +363,9 @@ class Picture:
         fs = M.font(M.F_COND_B, 10)
         d.text((x0, y - 2), "0", font=fs, fill=M.BAND_TEXT, anchor="mb")
         d.text((x1, y - 2), "%d km" % km, font=fs, fill=M.BAND_TEXT, anchor="rb")
+        zero = d.textbbox((x0, y - 2), "0", font=fs, anchor="mb")
+        kmb = d.textbbox((x1, y - 2), "%d km" % km, font=fs, anchor="rb")
+        self.band_items.append(("scale bar", (min(zero[0], x0), min(zero[1], kmb[1]), x1 + 1, y + 6)))
 
     def nice_km(self):
         target = 90 * self.proj.scale
@@ -348,12 +394,17 @@ class Picture:
         for g2 in (16, 26):
             cands += [(x + g2, y - h / 2), (x - g2 - w, y - h / 2), (x - w / 2, y - h - g2),
                       (x - w / 2, y + g2)]
-        for cx, cy in cands:
-            box = (cx, cy, cx + w, cy + h)
-            if self.placer.fits(box, pad=0):
-                self.placer.take(box)
-                self.put(img, cx, cy)
-                return
+        # first a place where no other name runs on the same line close by
+        for line_gap in (CITY_GAP, 0):
+            for cx, cy in cands:
+                box = (cx, cy, cx + w, cy + h)
+                if self.placer.fits(box, pad=0, text=True, line_gap=line_gap):
+                    self.placer.take(box, text=True)
+                    self.put(img, cx, cy)
+                    # names placed later keep off its line, too
+                    self.placer.keep_text_out((cx - CITY_GAP, cy + h / 4, cx + w + CITY_GAP,
+                                               cy + h * 3 / 4))
+                    return
         raise RuntimeError("no room for the name of %s" % self.name)
 
     def towns(self):
@@ -372,9 +423,9 @@ class Picture:
             for cx, cy in [(x + 5, y - h / 2), (x - 5 - w, y - h / 2), (x - w / 2, y - h - 4),
                            (x - w / 2, y + 4)]:
                 lb = (cx, cy, cx + w, cy + h)
-                if self.placer.fits(lb, pad=1):
+                if self.placer.fits(lb, pad=1, text=True):
                     self.placer.take(box)
-                    self.placer.take(lb)
+                    self.placer.take(lb, text=True)
                     self.put(img, cx, cy)
                     placed = True
                     break
@@ -408,9 +459,9 @@ class Picture:
         for cx, cy in [(x + 4, y - h / 2), (x - 4 - w, y - h / 2), (x - w / 2, y - h - 3),
                        (x - w / 2, y + 3)]:
             lb = (cx, cy, cx + w, cy + h)
-            if self.placer.fits(lb, pad=1):
+            if self.placer.fits(lb, pad=1, text=True):
                 self.placer.take(box)
-                self.placer.take(lb)
+                self.placer.take(lb, text=True)
                 self.put(img, cx, cy)
                 self.dots.append((x, y))
                 self.town_names = getattr(self, "town_names", set()) | {name}
@@ -522,8 +573,8 @@ class Picture:
                 for side in (1, -1):
                     cx, cy = px0 + side * nx * off, py0 + side * ny * off
                     box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
-                    if self.placer.fits(box, pad=1):
-                        self.placer.take(box)
+                    if self.placer.fits(box, pad=1, text=True):
+                        self.placer.take(box, text=True)
                         self.put(img, box[0], box[1])
                         return True
         return False
@@ -538,13 +589,19 @@ class Picture:
         test = (lambda b: self.water_share(b) >= need_water) if need_water else None
         return self.try_place(img, x, y, radius, test) is not None
 
-    def land_label(self, text, lat, lon, style, radius, need_land=0.6):
+    def land_label(self, text, lat, lon, style, radius, need_land=0.6, main=False):
         x, y = self.px(lat, lon)
         if not self.inside(x, y, 0):
             return False
         img = label_image(text, style)
-        test = (lambda b: self.land_share(b) >= need_land) if need_land else None
-        return self.try_place(img, x, y, radius, test) is not None
+        def test(b):
+            return (not need_land or self.land_share(b) >= need_land) and not self.on_border(b)
+        if self.try_place(img, x, y, radius, test) is not None:
+            return True
+        # a feature that must be named may sit across a border
+        return main and self.try_place(
+            img, x, y, radius, (lambda b: self.land_share(b) >= need_land) if need_land else None
+        ) is not None
 
     def peaks_of(self, rname):
         out = []
@@ -579,21 +636,24 @@ class Picture:
                        (x - w / 2, y + 7), (x + 8, y - h - 2), (x - w - 8, y + 2),
                        (x + 8, y + 2), (x - w - 8, y - h - 2)]:
             box = (cx, cy, cx + w, cy + h)
-            if self.placer.fits(box, pad=1):
-                self.placer.take(box)
+            if self.placer.fits(box, pad=1, text=True):
+                self.placer.take(box, text=True)
                 self.put(img, cx, cy)
                 return True
         return self.try_place(img, x, y - h, 36 if main else 0) is not None
 
     def range_label(self, rname, anchors, main):
         img = label_image(rname, "range!" if main else "range")
-        for lat, lon in anchors:
-            x, y = self.px(lat, lon)
-            if not self.inside(x, y, 0):
-                continue
-            if self.try_place(img, x, y, 40 if main else 16,
-                              lambda b: self.land_share(b) >= 0.7):
-                return True
+        tests = [lambda b: self.land_share(b) >= 0.7 and not self.on_border(b)]
+        if main:
+            tests.append(lambda b: self.land_share(b) >= 0.7)
+        for test in tests:
+            for lat, lon in anchors:
+                x, y = self.px(lat, lon)
+                if not self.inside(x, y, 0):
+                    continue
+                if self.try_place(img, x, y, 40 if main else 16, test):
+                    return True
         return False
 
     def country_label(self, code, main):
@@ -605,7 +665,7 @@ class Picture:
         if mask.sum() < 400:
             return False
         blocked = np.zeros_like(mask)
-        for b in self.placer.boxes:
+        for b in self.placer.boxes + self.placer.text_only:
             x0, y0, x1, y1 = [int(round(v)) for v in b]
             blocked[max(0, y0):max(0, y1), max(0, x0):max(0, x1)] = True
         free = mask & ~blocked
@@ -620,16 +680,19 @@ class Picture:
         vals = dt[ys, xs]
         sel = vals >= 3
         ys, xs, vals = ys[sel], xs[sel], vals[sel]
-        for k in np.argsort(-vals)[:500]:
-            x, y = int(xs[k]), int(ys[k])
-            box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
-            if not self.placer.fits(box, pad=2):
-                continue
-            if self.land_share(box, idx) < (0.8 if not main else 0.55):
-                continue
-            self.placer.take(box)
-            self.put(img, box[0], box[1])
-            return True
+        for across_border in ((False, True) if main else (False,)):
+            for k in np.argsort(-vals)[:500]:
+                x, y = int(xs[k]), int(ys[k])
+                box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+                if not self.placer.fits(box, pad=2, text=True):
+                    continue
+                if self.land_share(box, idx) < (0.8 if not main else 0.55):
+                    continue
+                if not across_border and self.on_border(box, inset=2 if STYLE[style][3] else -1):
+                    continue
+                self.placer.take(box, text=True)
+                self.put(img, box[0], box[1])
+                return True
         return False
 
     # ------------------------------------------------------------ all
@@ -644,8 +707,16 @@ class Picture:
         self.city_marker()
         named = set()
         missing = []
+        # the named features keep off the city's own line, where its name
+        # goes: beside it they would read as one line with the name
+        x, y = self.city_xy
+        city_row = (x - 110, y - 9, x + 110, y + 9)
         for spec in self.place.get("main", []):
+            self.placer.keep_text_out(city_row)
             ok = self.place_spec(spec, True)
+            self.placer.text_only.remove(city_row)
+            if not ok:
+                ok = self.place_spec(spec, True)
             named.add(spec[1])
             if not ok:
                 missing.append(spec[1])
@@ -701,7 +772,46 @@ class Picture:
         self.small_towns()
         self.compose()
         self.repair()
+        problems = self.layout_problems()
+        if problems:
+            msg = "%d %s: %s" % (self.idx, self.name, "; ".join(problems))
+            if STRICT:
+                raise RuntimeError(msg)
+            print("LAYOUT", msg, flush=True)
         return self.img
+
+    def layout_problems(self):
+        """What keeps the finished picture from reading cleanly: labels that
+        overlap, run into each other side by side, cover the locator or leave
+        the map; a locator outline that leaves its inset; items of the bottom
+        band that overlap or leave the picture."""
+        problems = []
+        boxes = []
+        for img, x, y in self.labels:
+            bb = img.getchannel("A").getbbox()
+            if bb:
+                boxes.append((x + bb[0], y + bb[1], x + bb[2], y + bb[3]))
+        frame = (INSET[0] - 2, INSET[1] - 2, INSET[2] + 2, INSET[3] + 2)
+        for k, b in enumerate(boxes):
+            if not contains((0, 0, M.W, MAP_BOTTOM), b):
+                problems.append("label at %s leaves the map" % (b,))
+            if overlaps(b, frame):
+                problems.append("label at %s covers the locator" % (b,))
+            for b2 in boxes[k + 1:]:
+                if overlaps(b, b2, MIN_GAP):
+                    problems.append("labels at %s and %s run together" % (b, b2))
+        inner = (INSET[0] + 2, INSET[1] + 2, INSET[2] - 1, INSET[3] - 1)
+        if not contains(inner, self.locator_outline):
+            problems.append("the locator outline %s leaves its inset" % (
+                tuple(round(v, 1) for v in self.locator_outline),))
+        band = (0, M.BAND_TOP + 2, M.W, M.H)
+        for k, (name, b) in enumerate(self.band_items):
+            if not contains(band, b):
+                problems.append("the %s leaves the band" % name)
+            for name2, b2 in self.band_items[k + 1:]:
+                if overlaps(b, b2, MIN_GAP):
+                    problems.append("the %s and the %s overlap" % (name, name2))
+        return problems
 
     def compose(self):
         self.img = self.ov_marks.composite(self.map_img)
@@ -751,7 +861,8 @@ class Picture:
             for cy in range(y0 + half[1] + 2, y1 - half[1] - 1, 4):
                 for cx in range(x0 + half[0] + 2, x0 + 120 - half[0] - 1, 4):
                     box = (cx - half[0], cy - half[1], cx + half[0], cy + half[1])
-                    if not self.placer.fits(box, pad=2) or self.water_share(box) < 0.97:
+                    if (not self.placer.fits(box, pad=2, text=(kind == "rose"))
+                            or self.water_share(box) < 0.97):
                         continue
                     # a different favourite spot in each tile, so that two
                     # decorated tiles do not look alike
@@ -762,9 +873,9 @@ class Picture:
                         best = (dist, cx, cy, box)
             if best:
                 _, cx, cy, box = best
-                self.placer.take(box)
+                self.placer.take(box, text=(kind == "rose"))
                 if kind == "rose":
-                    self.wind_rose(cx, cy + 3, 24)
+                    self.wind_rose(cx, cy + 7, 22)
                     self.rose_done = True
                 else:
                     self.boat(cx, cy)
@@ -819,15 +930,17 @@ class Picture:
             return self.water_label(spec[1], spec[2], spec[3], style, 60 if main else 20,
                                     need_water=need, angle=angle or 0)
         if kind == "lake":
+            # a lake that the shoreline data draws as part of the sea asks for water under its name
+            need = spec[4] if len(spec) > 4 else 0.0
             return self.water_label(spec[1], spec[2], spec[3], "lake!" if main else "lake",
-                                    40 if main else 14, need_water=0.0)
+                                    40 if main else 14, need_water=need)
         if kind in ("region", "island", "coast"):
             style = kind + ("!" if main else "")
             if kind == "coast":
                 return self.water_label(spec[1], spec[2], spec[3], "coast!", 40, need_water=0.5)
             need = 0.6 if kind == "region" else 0.0
             return self.land_label(spec[1], spec[2], spec[3], style, 50 if main else 16,
-                                   need_land=need)
+                                   need_land=need, main=main)
         if kind == "range":
             rname = spec[1]
             for pname, x, y in self.peaks_of(rname):
@@ -841,9 +954,22 @@ class Picture:
         raise ValueError(kind)
 
 
+def overlaps(a, b, gap_x=0):
+    """Boxes (x0, y0, x1, y1) that share a pixel, or lie side by side closer than gap_x."""
+    return a[0] < b[2] + gap_x and b[0] < a[2] + gap_x and a[1] < b[3] and b[1] < a[3]
+
+
+def contains(outer, box):
+    return (outer[0] <= box[0] and outer[1] <= box[1] and box[2] <= outer[2]
+            and box[3] <= outer[3])
+
+
 def europe_locator():
-    """The small map of Europe for the top-right corner."""
-    w, h = INSET[2] - INSET[0] - 3, INSET[3] - INSET[1] - 3
+    """The small map of Europe for the top-right corner, LOCATOR_MARGIN wider
+    on every side than the inset: each picture shows the part of it that holds
+    its own outline."""
+    m = LOCATOR_MARGIN
+    w, h = INSET[2] - INSET[0] - 3 + 2 * m, INSET[3] - INSET[1] - 3 + 2 * m
     proj = M.Projection(52.0, 14.0, 52.0, w / 2, h / 2 + 2)
     west, east, south, north = proj.bbox(w, h, margin=1.0)
     k = 3

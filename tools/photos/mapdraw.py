@@ -17,6 +17,7 @@ SS = 3                  # supersampling of the vector layers
 FONT_DIR = "/usr/share/fonts/truetype/"
 F_SANS = FONT_DIR + "dejavu/DejaVuSans.ttf"
 F_SANS_B = FONT_DIR + "dejavu/DejaVuSans-Bold.ttf"
+F_SANS_BI = FONT_DIR + "dejavu/DejaVuSans-BoldOblique.ttf"
 F_COND_B = FONT_DIR + "dejavu/DejaVuSansCondensed-Bold.ttf"
 F_COND_BI = FONT_DIR + "dejavu/DejaVuSansCondensed-BoldOblique.ttf"
 F_COND_I = FONT_DIR + "dejavu/DejaVuSansCondensed-Oblique.ttf"
@@ -101,6 +102,18 @@ def _country_layers(proj, w, h, countries, order):
     return np.array(img, dtype=np.int32)
 
 
+def _land_lines(proj, w, h, lines):
+    """Mask of dams: (width in km, (lat, lon) points) lines at the supersampled size."""
+    img = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(img)
+    for width_km, pts in lines:
+        lat, lon = np.array(pts, float).T
+        x, y = proj.xy(lon, lat)
+        d.line(list(zip(x.tolist(), y.tolist())), fill=1,
+               width=max(1, round(width_km / proj.scale)))
+    return np.array(img, dtype=bool)
+
+
 def _poly_area(pts):
     x, y = pts[:, 0], pts[:, 1]
     return abs(np.dot(x, np.roll(y, 1)) - np.dot(y, np.roll(x, 1))) / 2.0
@@ -141,7 +154,7 @@ def _colour_countries(present, pairs, home_idx, sizes):
 class BaseMap:
     """The supersampled base: water, land by country, coast, borders, rivers."""
 
-    def __init__(self, proj, home_code, countries, country_order):
+    def __init__(self, proj, home_code, countries, country_order, extra_land=()):
         self.proj = proj
         wss, hss = W * SS, H * SS
         self.ss_proj = Projection(proj.lat0, proj.lon0, proj.scale / SS, proj.cx * SS, proj.cy * SS)
@@ -165,6 +178,8 @@ class BaseMap:
         mask = grid[r, c]
         self.lonlat_ss = (lon, lat)
         land = mask == 1
+        if extra_land:
+            land |= _land_lines(sp, wss, hss, extra_land)
         lake = mask == 2
         # the Caspian is stored as a lake but is coloured as the sea it is called
         lake &= ~((lon > 46.6) & (lon < 55.5) & (lat > 36.4) & (lat < 47.3))
@@ -283,34 +298,68 @@ def text_image(text, fnt, fill, halo=None, halo_w=0, spacing=1, tracking=0):
         x = pad + (wmax - 2 * pad - sizes[k]) / 2.0
         y = pad + k * lh
         if tracking:
+            # halos first, then the letters: a letter's halo must not eat
+            # into the letter before it
+            xs = []
             for ch in ln:
-                d.text((x, y), ch, font=fnt, fill=fill, stroke_width=halo_w, stroke_fill=halo)
+                xs.append(x)
                 x += fnt.getlength(ch) + tracking
+            if halo is not None and halo_w:
+                for ch, cx in zip(ln, xs):
+                    d.text((cx, y), ch, font=fnt, fill=halo, stroke_width=halo_w,
+                           stroke_fill=halo)
+            for ch, cx in zip(ln, xs):
+                d.text((cx, y), ch, font=fnt, fill=fill)
         else:
             d.text((x, y), ln, font=fnt, fill=fill, stroke_width=halo_w, stroke_fill=halo)
     bb = img.getbbox()
     return img.crop(bb) if bb else img
 
 
+TEXT_GAP = 6    # least room between two labels side by side, so they read apart
+
+
 class Placer:
-    """Keeps the boxes already used so that labels do not overlap."""
+    """Keeps the boxes already used so that labels do not overlap.
+
+    A box is a mark (dot, symbol, inset) or a label (text=True). Two labels
+    side by side keep TEXT_GAP between them, or they would read as one; a
+    text-only box (the row of degree numbers) keeps labels out but lets marks in.
+    """
 
     def __init__(self, bounds):
         self.bounds = bounds  # x0, y0, x1, y1
         self.boxes = []
+        self.is_text = []
+        self.text_only = []
 
-    def fits(self, box, pad=2):
+    def fits(self, box, pad=2, text=False, line_gap=0):
+        """Is the box free? A label (text) keeps TEXT_GAP from other labels
+        side by side, and line_gap from a label that shares half its line."""
         x0, y0, x1, y1 = box
         bx0, by0, bx1, by1 = self.bounds
         if x0 < bx0 or y0 < by0 or x1 > bx1 or y1 > by1:
             return False
-        for a0, b0, a1, b1 in self.boxes:
-            if x0 < a1 + pad and x1 > a0 - pad and y0 < b1 + pad and y1 > b0 - pad:
+        for (a0, b0, a1, b1), other_text in zip(self.boxes, self.is_text):
+            padx = pad
+            if text and other_text:
+                padx = max(pad, TEXT_GAP)
+                if min(y1, b1) - max(y0, b0) >= (y1 - y0) / 2:
+                    padx = max(padx, line_gap)
+            if x0 < a1 + padx and x1 > a0 - padx and y0 < b1 + pad and y1 > b0 - pad:
                 return False
+        if text:
+            for a0, b0, a1, b1 in self.text_only:
+                if x0 < a1 and x1 > a0 and y0 < b1 and y1 > b0:
+                    return False
         return True
 
-    def take(self, box):
+    def take(self, box, text=False):
         self.boxes.append(tuple(box))
+        self.is_text.append(text)
+
+    def keep_text_out(self, box):
+        self.text_only.append(tuple(box))
 
 
 class Overlay:

@@ -9,7 +9,9 @@ always placed first); `extra` adds further names. `scale` is km per pixel,
 A label is (kind, text, lat, lon) with kind one of river, sea, lake, region,
 coast, island; ("range", NAME) / ("peak", NAME) take the mountains of
 features.py (an optional lat, lon moves the range name); ("country", CODE)
-makes sure that a country's name is written.
+makes sure that a country's name is written. A fifth item is the angle of
+a river or sea name, or for a lake the share of water its name must cover
+(for lakes that the shoreline data draws as sea, like the IJmeer).
 """
 
 PLACES = {
@@ -103,8 +105,10 @@ PLACES = {
     40: dict(subject="il delta del Reno e della Mosa", scale=1.0,
              main=[("region", "DELTA DEL RENO\nE DELLA MOSA", 51.72, 4.5),
                    ("river", "Reno", 51.83, 6.1), ("river", "Mosa", 51.45, 5.95)]),
-    41: dict(subject="l'IJsselmeer e il mare del Nord", scale=1.0,
-             main=[("lake", "IJsselmeer", 52.8, 5.3), ("sea", "Mare del Nord", 52.6, 4.1)]),
+    41: dict(subject="tra l'IJmeer e il mare del Nord", scale=0.45, center=(52.5, 4.95),
+             main=[("lake", "IJmeer", 52.40, 5.10, 0.6), ("sea", "Mare del Nord", 52.45, 4.25)],
+             extra=[("lake", "Markermeer", 52.56, 5.28, 0.6),
+                    ("lake", "IJsselmeer", 52.78, 5.35, 0.6)]),
     42: dict(subject="il fiume Weser", scale=0.9,
              main=[("river", "Weser", 53.3, 8.5)]),
     43: dict(subject="il fiume Elba", scale=0.9,

@@ -1,0 +1,200 @@
+// The newspaper of unexpected events.
+#include "stops/FormImprevisti.h"
+
+#include "board/Caselle.h"
+#include "board/FormQuabel.h"
+#include "board/Imprevisti.h"
+#include "board/ModelloDialogo.h"
+#include "board/Puntatore.h"
+#include "state/mod_Messaggi.h"
+#include "state/mod_Quabel.h"
+#include "ui/Resources.h"
+#include "ui/Services.h"
+
+using namespace mod_Quabel;
+
+namespace {
+
+constexpr ui::Colour Nero = 0x000000;
+constexpr ui::Colour Bianco = 0xFFFFFF;
+constexpr ui::Colour Rosso = 0x0000FF;
+constexpr int PassoColonne = 10;
+constexpr int IntervalloPulsazione = 400;
+
+QFont times(double punti, bool grassetto = false)
+{
+    return ui::designFont(QStringLiteral("Times New Roman"), punti, grassetto);
+}
+
+ui::ControlArray<ui::Label> giornale(ui::Surface* pagina)
+{
+    ui::ControlArray<ui::Label> a;
+    for (int i : {3, 4, 0, 1, 2})
+        a.add(i, std::make_unique<ui::Label>(pagina));
+    return a;
+}
+
+// The caption of the board's name label of square i.
+QString citta(int i)
+{
+    if (i < 0 || i >= Caselle::NumeroCaselle)
+        return QString();
+    if (FormQuabel::loaded() && FormQuabel::get().Label1.contains(i))
+        return FormQuabel::get().Label1[i].caption();
+    return Caselle::nome(i);
+}
+
+} // namespace
+
+FormImprevisti::FormImprevisti() : FormOf(379, 419), lblGiornale(giornale(this))
+{
+    setBackColor(Bianco);
+    setPicture(ui::designPicture(QStringLiteral("common/logo370x134")));
+
+    ui::Label& testata = lblGiornale[3];
+    testata.move(146, 2);
+    testata.setFont(times(9.75));
+    testata.setForeColor(Nero);
+    testata.setTransparent(true);
+    testata.setAlignment(ui::Align::Centre);
+    testata.setAutoSize(true);
+    testata.setCaption(QStringLiteral("Giornale europeo indipendente. Costa 1 €."));
+
+    const QFont news = ui::designFont(QStringLiteral("Courier New"), 36, true);
+    Label2.move(250, 106, 116, 54);
+    Label2.setFont(news);
+    Label2.setForeColor(Nero);
+    Label2.setTransparent(true);
+    Label2.setCaption(QStringLiteral("news"));
+    Label1.move(248, 104);
+    Label1.setFont(news);
+    Label1.setForeColor(Rosso);
+    Label1.setTransparent(true);
+    Label1.setAutoSize(true);
+    Label1.setCaption(QStringLiteral("news"));
+
+    ui::Label& data = lblGiornale[4];
+    data.move(8, 130);
+    data.setFont(times(9.75));
+    data.setForeColor(Nero);
+    data.setTransparent(true);
+    data.setAutoSize(true);
+
+    // A fixed box: a headline longer than one line wraps at its words.
+    ui::Label& titolo = lblGiornale[0];
+    titolo.move(0, 168, 377, 65);
+    titolo.setFont(times(20.25, true));
+    titolo.setForeColor(Nero);
+    titolo.setTransparent(true);
+    titolo.setBorder(true);
+    titolo.setAlignment(ui::Align::Centre);
+
+    Line1.setPoints(184, 232, 184, 408);
+    Line1.setColour(Nero);
+    Line1.setWidth(1);
+
+    ui::Label& prima = lblGiornale[1];
+    prima.move(8, InizioColonne, 169, 177);
+    prima.setFont(times(15.75));
+    prima.setForeColor(Nero);
+    prima.setTransparent(true);
+    prima.setWordWrap(true);
+    ui::Label& seconda = lblGiornale[2];
+    seconda.move(200, InizioColonne, 169, 177);
+    seconda.setFont(times(15.75));
+    seconda.setForeColor(Nero);
+    seconda.setBackColor(Bianco);
+    seconda.setWordWrap(true);
+
+    Shape1.setKind(ui::ShapeKind::Rectangle);
+    Shape1.move(-1, -1, 377, 417);
+    Shape1.setBorderColor(Nero);
+    Shape1.setBorderWidth(3);
+
+    ImgAereo.setPicture(ui::designPicture(QStringLiteral("FormImprevisti/ImgAereo")));
+    ImgAereo.move(280, 360, 32, 32);
+    ImgAereo.hide();
+
+    cmdRisposta.move(320, 360, 54, 54);
+    cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
+    puntatore::installa(cmdRisposta, true);
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FormImprevisti::Form_Load()
+{
+    centreOnScreen();
+    const int cur = GiocatoreDiTurno == 2 ? 2 : 1;
+    const int k = mod_Messaggi::NumeroImprevisto;
+
+    // The page's own thin frame, kept on its drawing surface.
+    const int sw = width();
+    const int sh = height();
+    line(0, 0, 0, sh - 1, Nero);
+    line(0, sh - 1, sw - 1, sh - 1, Nero);
+    line(sw - 1, sh - 1, sw - 1, 0, Nero);
+    line(sw - 1, 0, 0, 0, Nero);
+
+    cmdRisposta.setPicture(ui::loadResBitmap(Ritratto[cur]));
+    lblGiornale[0].setCaption(ui::loadResString(Imprevisti::idTitolo(k)).toUpper());
+
+    Imprevisti::DatiPagina dati;
+    dati.pezzo1 = ui::loadResString(Imprevisti::idPrimaColonna(k));
+    dati.pezzo2 = ui::loadResString(Imprevisti::idSecondaColonna(k));
+    dati.nomi = Nome;
+    dati.cur = cur;
+    dati.gruzzoli = Gruzzolo;
+
+    if (Imprevisti::eSolidarieta(k))
+        Gruzzolo = Imprevisti::solidarieta(Gruzzolo);
+
+    if (Imprevisti::eVolo(k)) {
+        ImgAereo.show();
+        dati.direzione = Imprevisti::direzioneVolo(Posizione[cur], ui::rnd());
+        Posizione[cur] = Imprevisti::arrivoVolo(Posizione[cur], Posizione[3 - cur], dati.direzione);
+        dati.cittaVolo = citta(Posizione[cur]);
+    }
+
+    const Imprevisti::Colonne testi = Imprevisti::colonne(k, dati);
+    lblGiornale[1].setCaption(testi.prima);
+    lblGiornale[2].setCaption(testi.seconda);
+
+    lblGiornale[4].setCaption(Imprevisti::rigaData(ui::clock().wallClock(), QLocale()));
+    refresh();
+    Timer1.start();
+}
+
+void FormImprevisti::Form_Activate()
+{
+    if (!FormQuabel::loaded())
+        return;
+    FormQuabel& tabellone = FormQuabel::get();
+    tabellone.cmdExit.hide();
+    tabellone.refresh();
+}
+
+void FormImprevisti::Timer1_Timer()
+{
+    ui::Label& prima = lblGiornale[1];
+    if (prima.top() > FineColonne) {
+        const int alto = prima.top() - PassoColonne;
+        prima.move(prima.left(), alto);
+        lblGiornale[2].move(lblGiornale[2].left(), alto);
+        return;
+    }
+    Timer1.setInterval(IntervalloPulsazione);
+    puntatore::pulsa(cmdRisposta, 318, 358, 54, 58);
+}
+
+void FormImprevisti::cmdRisposta_Click()
+{
+    // A second click queued behind the first finds the page already closed.
+    if (chiusa_)
+        return;
+    chiusa_ = true;
+    Suona(QStringLiteral("105"));
+    ImgAereo.hide();
+    Timer1.stop();
+    dialogo::ChiusuraComune(*this);
+}

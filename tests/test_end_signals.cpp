@@ -1,0 +1,246 @@
+// Ending from outside: SIGTERM (a logout, a service manager) and SIGINT
+// (Ctrl+C) end the game as its own exit does, at once, also while a pause,
+// a modal window or a waited sound holds the program; the real program,
+// started headless, goes away cleanly on either.
+#include "ui/Audio.h"
+#include "ui/EndSignals.h"
+#include "ui/Form.h"
+#include "ui/Pause.h"
+#include "ui/Program.h"
+#include "ui/Services.h"
+#include "ui/Stage.h"
+
+#include "Supporto.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <thread>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+class Finestra : public ui::FormOf<Finestra> {
+public:
+    Finestra() : FormOf(200, 100) {}
+};
+
+class Dialogo : public ui::FormOf<Dialogo> {
+public:
+    Dialogo() : FormOf(100, 50) {}
+};
+
+// Whether the process catches the signal (its handler is in place).
+bool cattura(qint64 pid, int segnale)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& riga : status.readAll().split('\n')) {
+        if (riga.startsWith("SigCgt:"))
+            return (riga.mid(7).trimmed().toULongLong(nullptr, 16) >> (segnale - 1)) & 1U;
+    }
+    return false;
+}
+
+// A silent 16-bit mono WAV file of the given length.
+void scriviSilenzio(const QString& path, int secondi)
+{
+    constexpr quint32 rate = 44100;
+    const quint32 dati = rate * 2 * quint32(secondi);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dati);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dati;
+    f.write(QByteArray(int(dati), '\0'));
+}
+
+} // namespace
+
+class TestEndSignals : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        supporto::finestreDaCapo();
+        // As in a terminal's foreground job, whatever started the tests.
+        ui::removeEndSignals();
+        fini_ = 0;
+        ui::setProgramEnd([this] { ++fini_; });
+        ui::installEndSignals([] {
+            Finestra::unloadIfLoaded();
+            ui::endProgram();
+        });
+    }
+    void cleanup()
+    {
+        ui::removeEndSignals();
+        ui::resetForTests();
+    }
+
+    void signalEndsTheGameOnce_data();
+    void signalEndsTheGameOnce();
+    void signalEndsARunningModal();
+    void pauseIsCutShort();
+    void waitedSoundIsCutShort();
+    void soundLibraryLeavesTheSignalsAlone();
+    void realProgramEndsCleanly_data();
+    void realProgramEndsCleanly();
+
+private:
+    int fini_ = 0;
+};
+
+void TestEndSignals::signalEndsTheGameOnce_data()
+{
+    QTest::addColumn<int>("segnale");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestEndSignals::signalEndsTheGameOnce()
+{
+    QFETCH(int, segnale);
+    QPointer<ui::Form> finestra(&Finestra::get());
+    QPointer<ui::Form> dialogo(&Dialogo::get());
+    Finestra::get().show();
+    Dialogo::get().show();
+    // Twice, as an impatient user would: one ending only.
+    ::raise(segnale);
+    ::raise(segnale);
+    QTRY_COMPARE(fini_, 1);
+    QVERIFY(ui::ending());
+    QVERIFY(!ui::endRequested());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every window is freed.
+    QVERIFY(!finestra);
+    QVERIFY(!dialogo);
+    QVERIFY(ui::Stage::get().loaded().empty());
+    ui::doEvents();
+    QCOMPARE(fini_, 1);
+}
+
+void TestEndSignals::signalEndsARunningModal()
+{
+    Finestra::get().show();
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    bool finito = false;
+    try {
+        Dialogo::get().showModal();
+    } catch (const ui::ProgramEnding&) {
+        finito = true;
+    }
+    QVERIFY(finito);
+    QCOMPARE(fini_, 1);
+}
+
+void TestEndSignals::pauseIsCutShort()
+{
+    ui::setPauseScale(1);
+    QTimer::singleShot(20, [] { ::raise(SIGTERM); });
+    QElapsedTimer orologio;
+    orologio.start();
+    QVERIFY_THROWS_EXCEPTION(ui::ProgramEnding, ui::pause(10));
+    QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+    QCOMPARE(fini_, 1);
+    QVERIFY(!ui::inPause());
+}
+
+void TestEndSignals::waitedSoundIsCutShort()
+{
+    QTemporaryDir cartella;
+    const QString lungo = cartella.filePath(QStringLiteral("lungo.wav"));
+    scriviSilenzio(lungo, 10);
+    ui::SdlSoundBackend suoni;
+    // The waited sound blocks the program's thread: the signal comes from
+    // outside it.
+    std::thread esterno([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(::getpid(), SIGTERM);
+    });
+    QElapsedTimer orologio;
+    orologio.start();
+    bool finito = false;
+    try {
+        suoni.play(lungo, true);
+    } catch (const ui::ProgramEnding&) {
+        finito = true;
+    }
+    esterno.join();
+    QVERIFY(finito);
+    QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+    QCOMPARE(fini_, 1);
+    QVERIFY(!ui::inPause());
+}
+
+void TestEndSignals::soundLibraryLeavesTheSignalsAlone()
+{
+    ui::removeEndSignals();
+    ui::SdlSoundBackend suoni;
+    for (const int segnale : {SIGTERM, SIGINT}) {
+        struct sigaction azione {};
+        sigaction(segnale, nullptr, &azione);
+        QVERIFY(azione.sa_handler == SIG_DFL);
+    }
+}
+
+void TestEndSignals::realProgramEndsCleanly_data()
+{
+    QTest::addColumn<int>("segnale");
+    QTest::newRow("SIGTERM (logout)") << SIGTERM;
+    QTest::newRow("SIGINT (Ctrl+C)") << SIGINT;
+}
+
+void TestEndSignals::realProgramEndsCleanly()
+{
+    QFETCH(int, segnale);
+    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../quabel");
+    QVERIFY2(QFileInfo::exists(programma), qPrintable(programma));
+    QTemporaryDir temporanei;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    ambiente.insert(QStringLiteral("TMPDIR"), temporanei.path());
+    QProcess gioco;
+    gioco.setProcessEnvironment(ambiente);
+    gioco.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Started as a terminal's foreground job: neither signal is ignored.
+    gioco.setChildProcessModifier([] {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+    });
+    gioco.start(programma, {});
+    QVERIFY(gioco.waitForStarted());
+    const auto pid = gioco.processId();
+    // Started: the game answers the signal once it is caught.
+    QTRY_VERIFY_WITH_TIMEOUT(cattura(pid, segnale), 20000);
+
+    ::kill(pid_t(pid), segnale);
+    const bool finito = gioco.waitForFinished(2000);
+    if (!finito) {
+        gioco.kill();
+        gioco.waitForFinished();
+    }
+    QVERIFY2(finito, "the game still runs two seconds after the signal");
+    QCOMPARE(gioco.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(gioco.exitCode(), 0);
+    QCOMPARE(QDir(temporanei.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+QTEST_MAIN(TestEndSignals)
+#include "test_end_signals.moc"
