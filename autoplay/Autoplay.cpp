@@ -128,7 +128,7 @@ QString soldi(const std::array<Money, 3>& g)
 
 } // namespace
 
-Autoplay::Autoplay(unsigned seme) : seme_(seme), scelte_(seme)
+Autoplay::Autoplay(unsigned seme, int primaPartita) : seme_(seme), scelte_(seme), partita_(primaPartita)
 {
     ui::setPauseScale(0);
     ui::setSoundBackend(std::make_unique<SuoniContati>());
@@ -193,6 +193,9 @@ void Autoplay::giocaPartita()
     mod_Quabel::resetToStart();
     mod_Messaggi::resetToStart();
     ui::setRandomSource(std::make_unique<Semeato>(std::uint64_t(seme_) * 1000003u + std::uint64_t(partita_)));
+    // The player's choices too depend only on the seed and the game's number,
+    // so a game plays the same in any share of a parallel run.
+    scelte_.seed((std::uint64_t(seme_) * 1000003u + std::uint64_t(partita_)) ^ 0x9E3779B97F4A7C15ull);
 
     ui::dispatch([] { FormSfondo::get(); });
     registrazione();

@@ -26,7 +26,9 @@ class Form;
 
 class Autoplay : public QObject {
 public:
-    explicit Autoplay(unsigned seme);
+    // Games are numbered from primaPartita + 1; each game's chances depend
+    // only on the seed and its number.
+    Autoplay(unsigned seme, int primaPartita);
     ~Autoplay() override;
 
     void giocaPartite(int quante);

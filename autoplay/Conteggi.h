@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <utility>
 
 struct Conteggi {
@@ -25,18 +26,52 @@ struct Conteggi {
     long long ceremony = 0;
     long long violations = 0;
 
+    // The counts by name, in the order of the summary line.
+    static const auto& voci()
+    {
+        static const std::pair<const char*, long long Conteggi::*> v[] = {
+            {"games", &Conteggi::games},         {"moves", &Conteggi::moves},
+            {"newspaper", &Conteggi::newspaper}, {"citycard", &Conteggi::citycard},
+            {"surprise", &Conteggi::surprise},   {"bonus", &Conteggi::bonus},
+            {"cardturn", &Conteggi::cardturn},   {"cards4", &Conteggi::cards4},
+            {"truefalse", &Conteggi::truefalse}, {"city", &Conteggi::city},
+            {"capital", &Conteggi::capital},     {"ordering", &Conteggi::ordering},
+            {"puzzle", &Conteggi::puzzle},       {"final", &Conteggi::final},
+            {"ceremony", &Conteggi::ceremony},   {"violations", &Conteggi::violations},
+        };
+        return v;
+    }
+
     // "games=3 moves=120 ...": the summary line.
     QString riga() const
     {
-        const std::pair<const char*, long long> voci[] = {
-            {"games", games},         {"moves", moves},       {"newspaper", newspaper}, {"citycard", citycard},
-            {"surprise", surprise},   {"bonus", bonus},       {"cardturn", cardturn},   {"cards4", cards4},
-            {"truefalse", truefalse}, {"city", city},         {"capital", capital},     {"ordering", ordering},
-            {"puzzle", puzzle},       {"final", final},       {"ceremony", ceremony},   {"violations", violations},
-        };
         QStringList parti;
-        for (const auto& [nome, valore] : voci)
-            parti << QStringLiteral("%1=%2").arg(QLatin1String(nome)).arg(valore);
+        for (const auto& [nome, campo] : voci())
+            parti << QStringLiteral("%1=%2").arg(QLatin1String(nome)).arg(this->*campo);
         return parti.join(QLatin1Char(' '));
+    }
+
+    // Adds the counts of another run's summary line; false when the line
+    // lacks one of them.
+    bool somma(const QString& altra)
+    {
+        Conteggi letti;
+        int trovati = 0;
+        for (const QString& parte : altra.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int uguale = parte.indexOf(QLatin1Char('='));
+            for (const auto& [nome, campo] : voci()) {
+                bool ok = false;
+                if (uguale > 0 && parte.left(uguale) == QLatin1String(nome)) {
+                    letti.*campo = parte.mid(uguale + 1).toLongLong(&ok);
+                    if (ok)
+                        ++trovati;
+                }
+            }
+        }
+        if (trovati != int(std::size(voci())))
+            return false;
+        for (const auto& [nome, campo] : voci())
+            this->*campo += letti.*campo;
+        return true;
     }
 };

@@ -23,19 +23,25 @@ void bitBlt(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx
     const int x1 = std::min({w, dst.width() - dx, s.width() - sx});
     const int y0 = std::max({0, -dy, -sy});
     const int y1 = std::min({h, dst.height() - dy, s.height() - sy});
+    if (x1 <= x0)
+        return;
     for (int y = y0; y < y1; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(dy + y));
-        const auto* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + y));
-        for (int x = x0; x < x1; ++x) {
-            const QRgb a = out[dx + x] & 0xFFFFFF;
-            const QRgb b = in[sx + x] & 0xFFFFFF;
-            QRgb r = b;
-            switch (rop) {
-            case Rop::SrcCopy: r = b; break;
-            case Rop::MergePaint: r = (a | ~b) & 0xFFFFFF; break;
-            case Rop::SrcAnd: r = a & b; break;
-            }
-            out[dx + x] = 0xFF000000u | r;
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(dy + y)) + dx + x0;
+        const QRgb* in = reinterpret_cast<const QRgb*>(s.constScanLine(sy + y)) + sx + x0;
+        const int n = x1 - x0;
+        switch (rop) {
+        case Rop::SrcCopy:
+            for (int x = 0; x < n; ++x)
+                out[x] = 0xFF000000u | in[x];
+            break;
+        case Rop::MergePaint:
+            for (int x = 0; x < n; ++x)
+                out[x] = 0xFF000000u | out[x] | ~in[x];
+            break;
+        case Rop::SrcAnd:
+            for (int x = 0; x < n; ++x)
+                out[x] = 0xFF000000u | (out[x] & in[x]);
+            break;
         }
     }
 }
