@@ -3,6 +3,7 @@
 
 #include "board/FormQuabel.h"
 #include "board/ModelloDialogo.h"
+#include "board/PaginaGiornale.h"
 #include "board/Puntatore.h"
 #include "board/Splash.h"
 #include "state/mod_Quabel.h"
@@ -13,12 +14,8 @@ namespace {
 
 constexpr ui::Colour Blu = 0x800000;
 constexpr ui::Colour Nero = 0x000000;
-constexpr ui::Colour Bianco = 0xFFFFFF;
 
-QFont times(double punti, bool grassetto = false)
-{
-    return ui::designFont(QStringLiteral("Times New Roman"), punti, grassetto);
-}
+using paginaGiornale::times;
 
 const QString Partenza = QStringLiteral(
     "Si parte da La Valletta (Malta) e si arriva a Bruxelles (Belgio), passando per 100 città europee.");
@@ -45,8 +42,10 @@ ui::ControlArray<ui::Label> FormInfo::giornale(ui::Surface* pagina)
 
 FormInfo::FormInfo() : FormOf(379, 419)
 {
-    setBackColor(Bianco);
-    setPicture(ui::designPicture(QStringLiteral("common/logo370x134")));
+    // Three pixels taller than the second column, so that the last of the
+    // start texts' ten lines shows whole above the page's frame.
+    paginaGiornale::componi(*this, {Label1, Label2, lblGiornale[0], lblGiornale[1], lblGiornale[2], Line1, Shape1, cmdRisposta},
+                      {QStringLiteral("info"), Blu, 106, 160, 232, 180, 12});
 
     ui::Label& marchio = PrBar[0];
     marchio.move(280, 2);
@@ -56,19 +55,6 @@ FormInfo::FormInfo() : FormOf(379, 419)
     marchio.setAutoSize(true);
     marchio.setCaption(QStringLiteral("Copia omaggio"));
 
-    const QFont info = ui::designFont(QStringLiteral("Courier New"), 36, true);
-    Label2.move(250, 108, 116, 54);
-    Label2.setFont(info);
-    Label2.setForeColor(Nero);
-    Label2.setTransparent(true);
-    Label2.setCaption(QStringLiteral("info"));
-    Label1.move(248, 106);
-    Label1.setFont(info);
-    Label1.setForeColor(Blu);
-    Label1.setTransparent(true);
-    Label1.setAutoSize(true);
-    Label1.setCaption(QStringLiteral("info"));
-
     ui::Label& data = lblGiornale[4];
     data.move(8, 136);
     data.setFont(times(9.75, true));
@@ -77,40 +63,8 @@ FormInfo::FormInfo() : FormOf(379, 419)
     data.setAutoSize(true);
 
     ui::Label& titolo = lblGiornale[0];
-    titolo.move(0, 160, 377, 65);
-    titolo.setFont(times(20.25, true));
-    titolo.setForeColor(Nero);
-    titolo.setTransparent(true);
-    titolo.setBorder(true);
-    titolo.setAlignment(ui::Align::Centre);
-    titolo.setWordWrap(true);
     titolo.setCaption(QStringLiteral("UN VIAGGIO ALLA SCOPERTA DELL'EUROPA"));
 
-    Line1.setPoints(184, 232, 184, 408);
-    Line1.setColour(Nero);
-    Line1.setWidth(1);
-
-    // Three pixels taller than the second column, so that the last of the
-    // start texts' ten lines shows whole above the page's frame.
-    ui::Label& prima = lblGiornale[1];
-    prima.move(8, 232, 169, 180);
-    prima.setFont(times(12));
-    prima.setForeColor(Nero);
-    prima.setTransparent(true);
-    prima.setWordWrap(true);
-    ui::Label& seconda = lblGiornale[2];
-    seconda.move(200, 232, 169, 177);
-    seconda.setFont(times(12));
-    seconda.setForeColor(Nero);
-    seconda.setBackColor(Bianco);
-    seconda.setWordWrap(true);
-
-    Shape1.setKind(ui::ShapeKind::Rectangle);
-    Shape1.move(-1, -1, 377, 417);
-    Shape1.setBorderColor(Nero);
-    Shape1.setBorderWidth(3);
-
-    cmdRisposta.move(320, 360, 54, 54);
     cmdRisposta.setPicture(ui::designPicture(QStringLiteral("FormInfo/cmdRisposta")));
     cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
     puntatore::installa(cmdRisposta, true);

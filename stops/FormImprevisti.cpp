@@ -5,6 +5,7 @@
 #include "board/FormQuabel.h"
 #include "board/Imprevisti.h"
 #include "board/ModelloDialogo.h"
+#include "board/PaginaGiornale.h"
 #include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
@@ -16,15 +17,11 @@ using namespace mod_Quabel;
 namespace {
 
 constexpr ui::Colour Nero = 0x000000;
-constexpr ui::Colour Bianco = 0xFFFFFF;
 constexpr ui::Colour Rosso = 0x0000FF;
 constexpr int PassoColonne = 10;
 constexpr int IntervalloPulsazione = 400;
 
-QFont times(double punti, bool grassetto = false)
-{
-    return ui::designFont(QStringLiteral("Times New Roman"), punti, grassetto);
-}
+using paginaGiornale::times;
 
 ui::ControlArray<ui::Label> giornale(ui::Surface* pagina)
 {
@@ -48,8 +45,8 @@ QString citta(int i)
 
 FormImprevisti::FormImprevisti() : FormOf(379, 419), lblGiornale(giornale(this))
 {
-    setBackColor(Bianco);
-    setPicture(ui::designPicture(QStringLiteral("common/logo370x134")));
+    paginaGiornale::componi(*this, {Label1, Label2, lblGiornale[0], lblGiornale[1], lblGiornale[2], Line1, Shape1, cmdRisposta},
+                      {QStringLiteral("news"), Rosso, 104, 168, InizioColonne, 177, 15.75});
 
     ui::Label& testata = lblGiornale[3];
     testata.move(146, 2);
@@ -60,19 +57,6 @@ FormImprevisti::FormImprevisti() : FormOf(379, 419), lblGiornale(giornale(this))
     testata.setAutoSize(true);
     testata.setCaption(QStringLiteral("Giornale europeo indipendente. Costa 1 €."));
 
-    const QFont news = ui::designFont(QStringLiteral("Courier New"), 36, true);
-    Label2.move(250, 106, 116, 54);
-    Label2.setFont(news);
-    Label2.setForeColor(Nero);
-    Label2.setTransparent(true);
-    Label2.setCaption(QStringLiteral("news"));
-    Label1.move(248, 104);
-    Label1.setFont(news);
-    Label1.setForeColor(Rosso);
-    Label1.setTransparent(true);
-    Label1.setAutoSize(true);
-    Label1.setCaption(QStringLiteral("news"));
-
     ui::Label& data = lblGiornale[4];
     data.move(8, 130);
     data.setFont(times(9.75));
@@ -80,42 +64,10 @@ FormImprevisti::FormImprevisti() : FormOf(379, 419), lblGiornale(giornale(this))
     data.setTransparent(true);
     data.setAutoSize(true);
 
-    // A fixed box: a headline longer than one line wraps at its words.
-    ui::Label& titolo = lblGiornale[0];
-    titolo.move(0, 168, 377, 65);
-    titolo.setFont(times(20.25, true));
-    titolo.setForeColor(Nero);
-    titolo.setTransparent(true);
-    titolo.setBorder(true);
-    titolo.setAlignment(ui::Align::Centre);
-
-    Line1.setPoints(184, 232, 184, 408);
-    Line1.setColour(Nero);
-    Line1.setWidth(1);
-
-    ui::Label& prima = lblGiornale[1];
-    prima.move(8, InizioColonne, 169, 177);
-    prima.setFont(times(15.75));
-    prima.setForeColor(Nero);
-    prima.setTransparent(true);
-    prima.setWordWrap(true);
-    ui::Label& seconda = lblGiornale[2];
-    seconda.move(200, InizioColonne, 169, 177);
-    seconda.setFont(times(15.75));
-    seconda.setForeColor(Nero);
-    seconda.setBackColor(Bianco);
-    seconda.setWordWrap(true);
-
-    Shape1.setKind(ui::ShapeKind::Rectangle);
-    Shape1.move(-1, -1, 377, 417);
-    Shape1.setBorderColor(Nero);
-    Shape1.setBorderWidth(3);
-
     ImgAereo.setPicture(ui::designPicture(QStringLiteral("FormImprevisti/ImgAereo")));
     ImgAereo.move(280, 360, 32, 32);
     ImgAereo.hide();
 
-    cmdRisposta.move(320, 360, 54, 54);
     cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
     puntatore::installa(cmdRisposta, true);
 
