@@ -35,8 +35,15 @@ FormBanconote::FormBanconote() : ModelloDialogo(237, QRect(5, 5, 345, 63), 0xFF0
     cmdRisposta.onMouseMove = [this](int, int, int, int) { cmdRisposta_MouseMove(); };
     cmdRisposta.onMouseDown = [this](int, int, int, int) { cmdRisposta_MouseDown(); };
 
+    preparaRigheCassa(LblMessaggio, Label1, DestraTesti, 176);
+
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void FormBanconote::preparaRigheCassa(ui::Label& messaggio, ui::Label& cassa, int x, int y)
+{
     const QFont verdana = ui::designFont(QStringLiteral("Verdana"), 14.25);
-    for (ui::Label* l : {&LblMessaggio, &Label1}) {
+    for (ui::Label* l : {&messaggio, &cassa}) {
         l->setTransparent(true);
         l->setForeColor(0x000000);
         l->setFont(verdana);
@@ -44,11 +51,9 @@ FormBanconote::FormBanconote() : ModelloDialogo(237, QRect(5, 5, 345, 63), 0xFF0
         l->setAutoSize(true);
     }
     // Right-aligned and sized to their text, both keep their right edge.
-    LblMessaggio.move(DestraTesti, 176);
-    Label1.move(DestraTesti, 200);
-    Label1.setCaption(QStringLiteral("passa alla cassa"));
-
-    Timer1.onTimer = [this] { Timer1_Timer(); };
+    messaggio.move(x, y);
+    cassa.move(x, y + 24);
+    cassa.setCaption(QStringLiteral("passa alla cassa"));
 }
 
 void FormBanconote::Form_Load()

@@ -8,6 +8,10 @@
 
 class FormBanconote : public ModelloDialogo<FormBanconote> {
 public:
+    // The two right-aligned lines of a prize ("Vinci ...", "passa alla
+    // cassa"), their right edge at x, the first line's top at y.
+    static void preparaRigheCassa(ui::Label& messaggio, ui::Label& cassa, int x, int y);
+
     FormBanconote();
     void Form_Load() override;
 

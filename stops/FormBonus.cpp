@@ -5,6 +5,7 @@
 #include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
+#include "stops/FormBanconote.h"
 #include "stops/PremioBonus.h"
 #include "ui/Blit.h"
 #include "ui/Resources.h"
@@ -52,18 +53,7 @@ FormBonus::FormBonus() : FormOf(640, 400)
     cmdRisposta.onMouseMove = [this](int, int, int, int) { cmdRisposta_MouseMove(); };
     cmdRisposta.onMouseDown = [this](int, int, int, int) { cmdRisposta_MouseDown(); };
 
-    const QFont verdana = ui::designFont(QStringLiteral("Verdana"), 14.25);
-    for (ui::Label* l : {&LblMessaggio, &Label1}) {
-        l->setTransparent(true);
-        l->setForeColor(0x000000);
-        l->setFont(verdana);
-        l->setAlignment(ui::Align::Right);
-        l->setAutoSize(true);
-    }
-    // Right-aligned and sized to their text, both keep their right edge.
-    LblMessaggio.move(DestraTesti, 224);
-    Label1.move(DestraTesti, 248);
-    Label1.setCaption(QStringLiteral("passa alla cassa"));
+    FormBanconote::preparaRigheCassa(LblMessaggio, Label1, DestraTesti, 224);
 
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
@@ -152,6 +153,19 @@ Suoni* ripartenza()
     mod_Quabel::resetToStart();
     mod_Messaggi::resetToStart();
     return s;
+}
+
+// Two registered players, Giulia (green, portrait 125) and Marco (yellow,
+// portrait 131), with money and dates written the Italian way.
+inline void dueGiocatori()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    mod_Quabel::Nome[1] = QStringLiteral("Giulia");
+    mod_Quabel::Nome[2] = QStringLiteral("Marco");
+    mod_Quabel::Colore[1] = QStringLiteral("65280");
+    mod_Quabel::Colore[2] = QStringLiteral("65535");
+    mod_Quabel::Ritratto[1] = 125;
+    mod_Quabel::Ritratto[2] = 131;
 }
 
 // The player's click on the widget `trova()` gives once the event loop

@@ -218,13 +218,7 @@ void TestBoard::init()
 {
     sounds_ = supporto::ripartenza();
     random_ = supporto::usaCopione(supporto::Copione::Riserva{0.0});
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    Nome[1] = QStringLiteral("Giulia");
-    Nome[2] = QStringLiteral("Marco");
-    Colore[1] = QStringLiteral("65280");
-    Colore[2] = QStringLiteral("65535");
-    Ritratto[1] = 125;
-    Ritratto[2] = 131;
+    supporto::dueGiocatori();
     aperte.clear();
     righe.clear();
     testiSovrapposizione_.clear();

@@ -119,13 +119,7 @@ void TestCarte::init()
     sounds_ = supporto::ripartenza<SuoniConAttesa>();
     random_ = supporto::usaCopione(supporto::Copione::Riserva{0.0});
     ui::setErrorReport([this](const QString& text) { errori_ << text; });
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    Nome[1] = QStringLiteral("Giulia");
-    Nome[2] = QStringLiteral("Marco");
-    Colore[1] = QStringLiteral("65280");
-    Colore[2] = QStringLiteral("65535");
-    Ritratto[1] = 125;
-    Ritratto[2] = 131;
+    supporto::dueGiocatori();
     errori_.clear();
     attivazioni_.clear();
     recitato_ = false;

@@ -173,13 +173,7 @@ void TestImprevisti::init()
     suoni_ = supporto::ripartenza();
     caso_ = supporto::usaCopione(supporto::Copione::Riserva{0.9});
     supporto::orologioFermo();
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    Nome[1] = QStringLiteral("Giulia");
-    Nome[2] = QStringLiteral("Marco");
-    Colore[1] = QStringLiteral("65280");
-    Colore[2] = QStringLiteral("65535");
-    Ritratto[1] = 125;
-    Ritratto[2] = 131;
+    supporto::dueGiocatori();
 
     // The player's side of the gain display.
     giocatore_ = new QTimer(this);
