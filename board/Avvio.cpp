@@ -10,12 +10,67 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace board {
 
+namespace {
+
+bool impostata(const char* variabile)
+{
+    const char* v = std::getenv(variabile);
+    return v && *v;
+}
+
+// Whether anything names a display or a platform to draw on.
+bool schermoIndicato(int argc, char* argv[])
+{
+    if (impostata("DISPLAY") || impostata("WAYLAND_DISPLAY") || impostata("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+void senzaSchermo(const char* perche)
+{
+    std::fprintf(stderr, "quabel: il gioco ha bisogno di uno schermo grafico (%s).\n", perche);
+}
+
+// While the application starts, the platform's messages wait here: if no
+// display can be opened, one line says so instead of the platform's abort.
+std::vector<QString> messaggiInAttesa;
+
+void avvioSenzaSchermo(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo)
+{
+    if (tipo == QtFatalMsg) {
+        senzaSchermo("non si apre nessuno schermo X11 o Wayland");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    messaggiInAttesa.push_back(qFormatLogMessage(tipo, contesto, testo));
+}
+
+} // namespace
+
 int avvia(int argc, char* argv[])
 {
+    if (!schermoIndicato(argc, argv)) {
+        senzaSchermo("né DISPLAY né WAYLAND_DISPLAY sono impostati");
+        return 1;
+    }
+    const QtMessageHandler precedente = qInstallMessageHandler(avvioSenzaSchermo);
     QApplication app(argc, argv);
+    qInstallMessageHandler(precedente);
+    for (const QString& m : std::exchange(messaggiInAttesa, {}))
+        std::fprintf(stderr, "%s\n", qPrintable(m));
     ui::loadBundledFonts();
     app.setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

@@ -8,7 +8,7 @@ int avvia(int argc, char* argv[]);
 
 // The game's way out, as the "yes" to the board's exit question: the board
 // and the backdrop unload and the program ends (throws ui::ProgramEnding).
-// SIGTERM and SIGINT end the game this way too.
+// SIGTERM, SIGINT and SIGHUP end the game this way too.
 void esciDalGioco();
 
 } // namespace board

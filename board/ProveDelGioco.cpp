@@ -1,5 +1,5 @@
-// The challenge windows a move opens, as far as the game has them. An empty
-// entry makes the move pass the turn as a give-up would.
+// The challenge windows a move opens, the event effects and the award
+// ceremony. An empty entry makes the move pass the turn as a give-up would.
 #include "board/Mossa.h"
 
 #include "board/FormQuabel.h"

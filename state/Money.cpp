@@ -5,25 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-namespace {
-
-// n / d rounded to the nearest integer, halves to even (d > 0).
-std::int64_t divideHalfEven(std::int64_t n, std::int64_t d)
-{
-    std::int64_t q = n / d;
-    std::int64_t r = n % d;
-    if (r < 0) {
-        r += d;
-        --q;
-    }
-    // now n = q*d + r with 0 <= r < d
-    if (2 * r > d || (2 * r == d && (q % 2 != 0)))
-        ++q;
-    return q;
-}
-
-} // namespace
-
 Money Money::fromDouble(double euros)
 {
     const double scaled = euros * 10000.0;
@@ -42,17 +23,19 @@ Money Money::fromDouble(double euros)
 
 QString formatMoney(Money m, const QLocale& locale)
 {
-    const std::int64_t cents = divideHalfEven(m.tenThousandths(), 100);
-    // Work on the magnitude as unsigned so the most negative amount formats too.
-    const bool negative = cents < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents)
-                                             : static_cast<std::uint64_t>(cents);
+    // Work on the magnitude as unsigned so the most negative amount formats
+    // too; cents are rounded with halves away from zero, as a number format
+    // does.
+    const std::int64_t v = m.tenThousandths();
+    const bool negative = v < 0;
+    const std::uint64_t size = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::uint64_t magnitude = (size + 50) / 100;
     QString fraction = locale.toString(static_cast<qulonglong>(magnitude % 100));
     if (magnitude % 100 < 10)
         fraction.prepend(locale.zeroDigit());
     QString text = locale.toString(static_cast<qulonglong>(magnitude / 100))
         + locale.decimalPoint() + fraction + QStringLiteral(" €");
-    if (negative)
+    if (negative && magnitude != 0)
         text.prepend(locale.negativeSign());
     return text;
 }

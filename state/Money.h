@@ -46,6 +46,6 @@ constexpr Money operator""_euro(unsigned long long euros)
 }
 
 // "1.234,50 €" in Italian. The ten-thousandths are rounded to cents with
-// halves to even (0.0050 shows 0,00; 0.0150 shows 0,02); an amount that
-// rounds to zero cents shows no sign.
+// halves away from zero, as a number format rounds (0.0050 shows 0,01;
+// 104.6250 shows 104,63); an amount that rounds to zero cents shows no sign.
 QString formatMoney(Money m, const QLocale& locale = QLocale());

@@ -5,8 +5,6 @@
 #include "ui/Form.h"
 #include "ui/Resources.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace carte {
@@ -76,13 +74,8 @@ int bloccoAffermazione(double u)
 void ritaglia(ui::Form& finestra, Angoli ombra, Angoli fine, ui::Colour colore)
 {
     const auto bordo = [&](Angoli a, ui::Colour c) {
-        QPainter p(&finestra.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ui::toQColor(c), SpessoreCornice, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(QPointF(a.x1, a.y1), QPointF(a.x2, a.y2)), AngoloCornice / 2.0,
-                          AngoloCornice / 2.0);
-        p.end();
+        ui::drawRoundRectRim(finestra.canvas(), a.x1, a.y1, a.x2, a.y2, AngoloCornice, AngoloCornice, c,
+                             SpessoreCornice);
         finestra.canvasChanged();
     };
     finestra.setShape(ui::roundRectRegion(ombra.x1, ombra.y1, ombra.x2, ombra.y2, AngoloCornice, AngoloCornice));

@@ -11,8 +11,6 @@
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
-#include <QPainter>
-
 #include <array>
 #include <memory>
 
@@ -90,12 +88,7 @@ void FormBonus::RitagliaForm()
     const QPolygon stella = PremioBonus::stella();
     setShape(ui::polygonRegion(stella));
     // Half the rim falls outside the star, so about 10 pixels of it show.
-    QPainter p(&canvas());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ui::toQColor(0x0000FF), SpessoreBordo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(stella);
-    p.end();
+    ui::drawPolygonRim(canvas(), stella, 0x0000FF, SpessoreBordo);
     canvasChanged();
     refresh();
 }

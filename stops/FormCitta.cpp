@@ -9,8 +9,6 @@
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
-#include <QPainter>
-
 using namespace mod_Quabel;
 
 namespace {
@@ -118,12 +116,7 @@ void FormCitta::RitagliaForm()
     const int sw = width(), sh = height();
     setShape(ui::roundRectRegion(-2, -2, sw - 5, sh - 5, Angolo, Angolo));
     // A wide pen centred on the outline: only its inner half shows.
-    QPainter p(&canvas());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, SpessoreBordo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(QPointF(-2, -2), QPointF(sw - 5, sh - 5)), Angolo / 2.0, Angolo / 2.0);
-    p.end();
+    ui::drawRoundRectRim(canvas(), -2, -2, sw - 5, sh - 5, Angolo, Angolo, 0x000000, SpessoreBordo);
     canvasChanged();
     refresh();
 }

@@ -48,8 +48,9 @@ FormImprevisti::FormImprevisti() : FormOf(379, 419), lblGiornale(giornale(this))
     paginaGiornale::componi(*this, {Label1, Label2, lblGiornale[0], lblGiornale[1], lblGiornale[2], Line1, Shape1, cmdRisposta},
                       {QStringLiteral("news"), Rosso, 104, 168, InizioColonne, 177, 15.75});
 
+    // Sized to its text about the centre of its design box.
     ui::Label& testata = lblGiornale[3];
-    testata.move(146, 2);
+    testata.move(146, 2, 223, 15);
     testata.setFont(times(9.75));
     testata.setForeColor(Nero);
     testata.setTransparent(true);

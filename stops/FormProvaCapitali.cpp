@@ -19,6 +19,10 @@ FormProvaCapitali::FormProvaCapitali() : ProvaMappa(provaMappa::Tipo::Capitali)
     LblCitta.setAutoSize(true);
     LblCitta.hide();
     onMouseMove = [this](int, int, int, int) { Form_MouseMove(); };
+    // The lines take their own moves, as the buttons do: only the bare map
+    // clears the name.
+    for (ui::Label* riga : {&LblDomanda, &LblInfo, &LblCitta})
+        riga->onMouseMove = [](int, int, int, int) {};
 }
 
 int FormProvaCapitali::CasellaGiusta() const

@@ -50,8 +50,8 @@ public:
 
     // The guide's frame and the guide, the title and the instructions are
     // drawn on the window; the board, its cells (the hold buffer is their
-    // design element), the floating tile above them, the give-up button
-    // and the time bar are controls.
+    // design element), the floating tile above them, the time bar and the
+    // give-up button are controls.
     ui::Shape Shape1{this};
     ui::Image ImgRidotta{this};
     ui::Label LblTitolo{this};
@@ -62,8 +62,9 @@ public:
     ui::ControlArray<ui::PictureBox> PicControllo{
         tessere::arrayCelle(picOriginale, tessere::GeometriaPuzzle, 12, false)};
     ui::PictureBox picTassello{&picOriginale};
-    ui::Button cmdRisposta{this};
+    // Made after the time bar, so the give-up button lies above it.
     ui::PictureBox Linea{this};
+    ui::Button cmdRisposta{this};
     ui::Timer Timer1{this, 500};
 
     tessere::MotoreTessere motore{tessere::GeometriaPuzzle, picOriginale, Picture2, PicControllo, picTassello};

@@ -39,7 +39,8 @@ public:
     DadiFinti() : FormOf(100, 100) {}
 };
 
-// Question set 0: cards 1 to 3 (Nizza, Genova, Marsiglia) fit, card 4 does not.
+// Question set 0: cards 1 to 3 (Nizza, Marsiglia, Barcellona) fit, card 4
+// (Filippopoli) does not.
 constexpr int CartaIntrusaSet0 = 4;
 
 // A stand-in for the sound player that can look at the quiz while a sound
@@ -520,6 +521,12 @@ void TestCarte::quizWindowsLookAsDesigned()
     QCOMPARE(ui::fromQColor(tela.pixelColor(460, 260)), ui::Colour(0x000000));
     QVERIFY(!f4.mask().contains(QPoint(478, 530)));
     QVERIFY(f4.mask().contains(QPoint(240, 266)));
+    // Both rims are solid, hard-edged lines: round the corner no pixel
+    // blends one colour into the next.
+    const QList<ui::Colour> tinte{0x00FFFF, 0x000000, f4.backColor()};
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            QVERIFY2(tinte.contains(ui::fromQColor(tela.pixelColor(x, y))), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
     // Clicking a right card hides its name; its photo stays.
     QTest::mouseClick(&f4.cmdRisposta[2], Qt::LeftButton);

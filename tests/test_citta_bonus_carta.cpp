@@ -16,6 +16,7 @@
 
 #include "Supporto.h"
 
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -206,6 +207,7 @@ private slots:
         const Money prima = Gruzzolo[corrente];
 
         bool vista = false;
+        int attivazioni = 0;
         quandoAperta<FormCitta>([&](FormCitta& c) {
             vista = true;
             QCOMPARE(c.CmdSorpresa.isVisible(), paccoVisto);
@@ -227,11 +229,18 @@ private slots:
                 // The card leaves the money display to the board.
                 QCOMPARE(FormQuabel::get().lblGruzzolo[corrente].caption(), formatMoney(prima));
             }
+            ui::setActivationObserver([&](ui::Form& f) {
+                if (&f == &t)
+                    ++attivazioni;
+            });
             QTest::mouseClick(&c.cmdExit, Qt::LeftButton);
         });
         t.cmdcitta_Click(cliccata);
+        ui::setActivationObserver(nullptr);
 
         QVERIFY(vista);
+        // The close hands back to the board once: one activation.
+        QCOMPARE(attivazioni, 1);
         QVERIFY(!FormCitta::loaded());
         QTEST(GiocatoreDiTurno, "giocatoreDopo");
         QTEST(Sorpresa, "sorpresaDopo");
@@ -260,10 +269,12 @@ private slots:
         QImage schermata;
         QImage foto;
         QRegion forma;
+        QRgb fondo = 0;
         quandoAperta<FormCitta>([&](FormCitta& c) {
             schermata = c.grab().toImage();
             foto = c.picture();
             forma = c.mask();
+            fondo = ui::toQColor(c.backColor()).rgb();
             QTest::mouseClick(&c.cmdExit, Qt::LeftButton);
         });
         t.cmdcitta_Click(0);
@@ -283,6 +294,20 @@ private slots:
         QCOMPARE(foto.size(), QSize(480, 360));
         QCOMPARE(schermata.pixel(240, 100), foto.pixel(240, 100));
         QCOMPARE(schermata.pixelColor(90, 348), QColor(Qt::black));
+        // The rim is a solid, hard-edged line: round both top corners each
+        // pixel of the card is the rim's black, the photo or, right of the
+        // photo, the card's background; never a blend.
+        for (const int x0 : {0, 430})
+            for (int y = 0; y < 60; ++y)
+                for (int x = x0; x < x0 + 60; ++x) {
+                    const QPoint p(x, y);
+                    if (!forma.contains(p))
+                        continue;
+                    const QRgb c = schermata.pixel(p);
+                    const QRgb sotto = foto.rect().contains(p) ? foto.pixel(p) : fondo;
+                    QVERIFY2(c == QColor(Qt::black).rgb() || c == sotto,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
     }
 
     void cityCardPulse()
@@ -452,6 +477,15 @@ private slots:
         QCOMPARE(ui::fromQColor(tela.pixelColor(318, 300)), ui::Colour(65280));
         QCOMPARE(ui::fromQColor(tela.pixelColor(318, 3)), ui::Colour(0x0000FF));
         QCOMPARE(ui::fromQColor(tela.pixelColor(3, 159)), ui::Colour(0x0000FF));
+        // The rim and the band are solid, hard-edged: three colours and no
+        // blend between them anywhere on the star.
+        QSet<QRgb> colori;
+        for (int y = 0; y < tela.height(); ++y)
+            for (int x = 0; x < tela.width(); ++x)
+                if (forma.contains(QPoint(x, y)))
+                    colori.insert(tela.pixel(x, y) | 0xFF000000u);
+        QCOMPARE(colori, (QSet<QRgb>{ui::toQColor(0xFF0000).rgb(), ui::toQColor(65280).rgb(),
+                                     ui::toQColor(0x0000FF).rgb()}));
 
         // The portrait pulses around its centre, growing first.
         QVERIFY(b.Timer1.isEnabled());

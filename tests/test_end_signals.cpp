@@ -1,7 +1,8 @@
-// Ending from outside: SIGTERM (a logout, a service manager) and SIGINT
-// (Ctrl+C) end the game as its own exit does, at once, also while a pause,
-// a modal window or a waited sound holds the program; the real program,
-// started headless, goes away cleanly on either.
+// Ending from outside: SIGTERM (a logout, a service manager), SIGINT
+// (Ctrl+C) and SIGHUP (a closed terminal) end the game as its own exit does,
+// at once, also while a pause, a modal window or a waited sound holds the
+// program; the real program, started headless, goes away cleanly on each,
+// and started with no display at all it says so in one line.
 #include "ui/Audio.h"
 #include "ui/EndSignals.h"
 #include "ui/Form.h"
@@ -101,6 +102,8 @@ private slots:
     void soundLibraryLeavesTheSignalsAlone();
     void realProgramEndsCleanly_data();
     void realProgramEndsCleanly();
+    void noDisplayIsOneLine_data();
+    void noDisplayIsOneLine();
 
 private:
     int fini_ = 0;
@@ -111,6 +114,7 @@ void TestEndSignals::signalEndsTheGameOnce_data()
     QTest::addColumn<int>("segnale");
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
 }
 
 void TestEndSignals::signalEndsTheGameOnce()
@@ -192,7 +196,7 @@ void TestEndSignals::soundLibraryLeavesTheSignalsAlone()
 {
     ui::removeEndSignals();
     ui::SdlSoundBackend suoni;
-    for (const int segnale : {SIGTERM, SIGINT}) {
+    for (const int segnale : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction azione {};
         sigaction(segnale, nullptr, &azione);
         QVERIFY(azione.sa_handler == SIG_DFL);
@@ -204,6 +208,7 @@ void TestEndSignals::realProgramEndsCleanly_data()
     QTest::addColumn<int>("segnale");
     QTest::newRow("SIGTERM (logout)") << SIGTERM;
     QTest::newRow("SIGINT (Ctrl+C)") << SIGINT;
+    QTest::newRow("SIGHUP (terminal closed)") << SIGHUP;
 }
 
 void TestEndSignals::realProgramEndsCleanly()
@@ -223,6 +228,7 @@ void TestEndSignals::realProgramEndsCleanly()
     gioco.setChildProcessModifier([] {
         ::signal(SIGTERM, SIG_DFL);
         ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGHUP, SIG_DFL);
     });
     gioco.start(programma, {});
     QVERIFY(gioco.waitForStarted());
@@ -239,6 +245,50 @@ void TestEndSignals::realProgramEndsCleanly()
     QVERIFY2(finito, "the game still runs two seconds after the signal");
     QCOMPARE(gioco.exitStatus(), QProcess::NormalExit);
     QCOMPARE(gioco.exitCode(), 0);
+    QCOMPARE(QDir(temporanei.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestEndSignals::noDisplayIsOneLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none named") << QString();
+    QTest::newRow("one that is not there") << QStringLiteral(":987");
+}
+
+void TestEndSignals::noDisplayIsOneLine()
+{
+    QFETCH(QString, display);
+    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../quabel");
+    QVERIFY2(QFileInfo::exists(programma), qPrintable(programma));
+    QTemporaryDir temporanei;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        ambiente.remove(QString::fromLatin1(v));
+    if (!display.isEmpty())
+        ambiente.insert(QStringLiteral("DISPLAY"), display);
+    ambiente.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    ambiente.insert(QStringLiteral("TMPDIR"), temporanei.path());
+    QProcess gioco;
+    gioco.setProcessEnvironment(ambiente);
+    QElapsedTimer orologio;
+    orologio.start();
+    gioco.start(programma, {});
+    QVERIFY(gioco.waitForStarted());
+    const bool finito = gioco.waitForFinished(5000);
+    if (!finito) {
+        gioco.kill();
+        gioco.waitForFinished();
+    }
+    QVERIFY2(finito, "the game still runs with no display");
+    QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
+    // Ended on its own, no abort and no core.
+    QCOMPARE(gioco.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(gioco.exitCode(), 1);
+    const QString errori = QString::fromUtf8(gioco.readAllStandardError());
+    QCOMPARE(errori.count(QLatin1Char('\n')), 1);
+    QVERIFY2(errori.endsWith(QLatin1Char('\n')), qPrintable(errori));
+    QVERIFY2(errori.contains(QStringLiteral("schermo grafico")), qPrintable(errori));
+    QCOMPARE(gioco.readAllStandardOutput(), QByteArray());
     QCOMPARE(QDir(temporanei.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -602,6 +602,14 @@ void TestImprevisti::pageBuiltAtLoad()
         QCOMPARE(f.lblGiornale[2].caption(), QStringLiteral("Marco regala 5 euro a Giulia."));
         QCOMPARE(f.lblGiornale[4].caption(), QStringLiteral("Sabato, 15 marzo 2025\r\nsono le 16,30."));
         QCOMPARE(f.lblGiornale[3].caption(), QStringLiteral("Giornale europeo indipendente. Costa 1 €."));
+        // The masthead is sized to its text about the centre of its design
+        // box (146, 2; 223 x 15), over the wordmark and clear of the stars.
+        const QRect testata = f.lblGiornale[3].bounds();
+        QCOMPARE(testata.top(), 2);
+        QVERIFY2(qAbs(2 * testata.left() + testata.width() - (2 * 146 + 223)) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(testata.left()).arg(testata.width())));
+        QVERIFY2(qAbs(testata.left() - 146) <= 3, qPrintable(QString::number(testata.left())));
+        QVERIFY(testata.right() < f.width() - 3);
         QCOMPARE(f.lblGiornale[1].top(), FormImprevisti::InizioColonne);
         QVERIFY(!f.ImgAereo.isVisible());
         QVERIFY(f.Timer1.isEnabled());
@@ -754,7 +762,7 @@ void TestImprevisti::boardAppliesEvent_data()
     QTest::newRow("4 swap counts up, then the tail") << 4 << 1 << "12" << "7.5" << "7,50 €" << "12,00 €"
                                                      << 0xFF << 0xFF00 << 1 << 2;
     QTest::newRow("5 premium") << 5 << 2 << "13.37" << "-10" << "14,04 €" << "-10,50 €" << 0xFF00 << 0xFF << 2 << 1;
-    QTest::newRow("2 average: equal, yellow") << 2 << 1 << "13.37" << "10" << "11,68 €" << "11,68 €"
+    QTest::newRow("2 average 11.685: equal, yellow, shown 11,69") << 2 << 1 << "13.37" << "10" << "11,69 €" << "11,69 €"
                                               << 0xFFFF << 0xFFFF << 1 << 1;
     QTest::newRow("8 nothing here, the tail still") << 8 << 2 << "3" << "4" << "3,00 €" << "4,00 €"
                                                     << 0xFF << 0xFF00 << 2 << 1;

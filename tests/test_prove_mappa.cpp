@@ -336,6 +336,7 @@ void TestProveMappa::timeBarTicks()
 // names nothing.
 void TestProveMappa::capitalTestNamesTheHoveredCity()
 {
+    Messaggio = QStringLiteral("Se sbagli restituisci 7 euro e torni a Roma");
     FormProvaCapitali& f = FormProvaCapitali::get();
     f.show();
     QVERIFY(!f.LblCitta.isVisible());
@@ -355,6 +356,13 @@ void TestProveMappa::capitalTestNamesTheHoveredCity()
     QVERIFY(f.LblCitta.isVisible());
     QCOMPARE(f.LblCitta.bounds().topLeft(), QPoint(0, 0));
     QVERIFY(f.LblCitta.width() > 0);
+
+    // The question and penalty lines and the name itself are no bare map.
+    for (const QRect riga : {f.LblDomanda.bounds(), f.LblInfo.bounds(), f.LblCitta.bounds()}) {
+        QVERIFY(!riga.isEmpty());
+        muoviSopra(&f, riga.center());
+        QCOMPARE(f.LblCitta.caption(), QStringLiteral("Madrid"));
+    }
 
     muoviSopra(&f, QPoint(500, 100));
     QCOMPARE(f.LblCitta.caption(), QString());

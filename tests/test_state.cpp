@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -133,14 +134,23 @@ private slots:
         QTest::newRow("debt with grouping") << qint64(-12345678) << QStringLiteral("-1.234,57 €");
         QTest::newRow("millions") << qint64(12345678900000) << QStringLiteral("1.234.567.890,00 €");
         QTest::newRow("one cent") << qint64(100) << QStringLiteral("0,01 €");
-        // Ten-thousandths go to cents with halves to even.
-        QTest::newRow("half cent down to even") << qint64(50) << QStringLiteral("0,00 €");
-        QTest::newRow("one and a half cents up to even") << qint64(150) << QStringLiteral("0,02 €");
-        QTest::newRow("two and a half cents down to even") << qint64(250) << QStringLiteral("0,02 €");
-        QTest::newRow("above the half") << qint64(251) << QStringLiteral("0,03 €");
+        // Ten-thousandths go to cents as a number format rounds: halves away
+        // from zero. The stored amount keeps its ten-thousandths.
+        QTest::newRow("half cent up") << qint64(50) << QStringLiteral("0,01 €");
+        QTest::newRow("just under the half") << qint64(49) << QStringLiteral("0,00 €");
+        QTest::newRow("one and a half cents up") << qint64(150) << QStringLiteral("0,02 €");
+        QTest::newRow("two and a half cents up, not to even") << qint64(250) << QStringLiteral("0,03 €");
+        QTest::newRow("an average of 104.625") << qint64(1046250) << QStringLiteral("104,63 €");
         QTest::newRow("carry into the euros") << qint64(9999) << QStringLiteral("1,00 €");
-        QTest::newRow("negative half to even") << qint64(-150) << QStringLiteral("-0,02 €");
-        QTest::newRow("tiny debt shows no sign") << qint64(-50) << QStringLiteral("0,00 €");
+        QTest::newRow("carry from a half") << qint64(9950) << QStringLiteral("1,00 €");
+        QTest::newRow("negative half cent away from zero") << qint64(-50) << QStringLiteral("-0,01 €");
+        QTest::newRow("negative one and a half cents") << qint64(-150) << QStringLiteral("-0,02 €");
+        QTest::newRow("negative two and a half cents") << qint64(-250) << QStringLiteral("-0,03 €");
+        QTest::newRow("tiny debt shows no sign") << qint64(-49) << QStringLiteral("0,00 €");
+        QTest::newRow("most negative amount")
+            << std::numeric_limits<qint64>::min() << QStringLiteral("-922.337.203.685.477,58 €");
+        QTest::newRow("largest amount")
+            << std::numeric_limits<qint64>::max() << QStringLiteral("922.337.203.685.477,58 €");
     }
     void moneyShowsInItalian()
     {

@@ -662,6 +662,14 @@ private slots:
         QCOMPARE(f.picOriginale.childAt(130, 130), &f.picTassello);
         f.picTassello.hide();
         QCOMPARE(f.childAt(460, 500), &f.cmdRisposta);
+        // The button's caption lies over the time bar's strip: the whole
+        // button stays above the bar, at rest and grown by the pulse.
+        QVERIFY(f.cmdRisposta.geometry().intersects(f.Linea.geometry()));
+        QCOMPARE(f.childAt(460, 537), &f.cmdRisposta);
+        f.Timer1.tick();
+        QCOMPARE(f.cmdRisposta.geometry(), QRect(447, 479, 56, 84));
+        QCOMPARE(f.childAt(449, 540), &f.cmdRisposta);
+        QCOMPARE(f.childAt(20 + 24, 537), &f.Linea);
     }
 
     void finalPuzzleSolvedShrinksToTheMapAndItsTitle()
@@ -671,17 +679,23 @@ private slots:
         f.show();
         QImage visto;
         QRect titolo;
+        bool guida = true, cornice = true;
         suoni->alSuono = [&](const QString& nome) {
             if (nome != "106")
                 return;
             visto = f.grab().toImage();
             titolo = f.LblTitolo.bounds();
+            guida = f.ImgRidotta.isVisible();
+            cornice = f.Shape1.isVisible();
         };
         sposta(f, 0, 5);
         sposta(f, 0, 5);
         QVERIFY(!FormProvaPuzzle::loaded());
         QCOMPARE(Risposta, int(EsitoGiusto));
         QCOMPARE(visto.size(), QSize(507, 420));
+        // The guide picture and its frame are gone with the lower part.
+        QVERIFY(!guida);
+        QVERIFY(!cornice);
         QCOMPARE((507 - titolo.width()) / 2, titolo.left());
         QCOMPARE(titolo.height(), 2 * QFontMetrics(ui::designFont("Verdana", 12)).height());
         QVERIFY(titolo.width() > 120 && titolo.width() < 480);

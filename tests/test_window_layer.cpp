@@ -18,11 +18,15 @@
 
 #include "Supporto.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -754,6 +758,38 @@ private slots:
         u.button.onClick = [] { journal << "Under.click"; };
         QTest::mouseClick(&u.button, Qt::LeftButton);
         QVERIFY(journal.contains("Under.click"));
+    }
+
+    // The platform's yes/no box answers in Italian whatever the system's
+    // language, and hands back the button pressed.
+    void platformYesNoBoxSpeaksItalian_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Sì") << true << ui::MsgBoxYes;
+        QTest::newRow("No") << false << ui::MsgBoxNo;
+    }
+    void platformYesNoBoxSpeaksItalian()
+    {
+        QFETCH(bool, yes);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Under::get().show();
+        QStringList texts;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            std::sort(texts.begin(), texts.end());
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        const int answer = ui::yesNoBox(QStringLiteral("Vuoi uscire?"), QStringLiteral("QUABEL DROVELAN"));
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(texts, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
+        QCOMPARE(title, QStringLiteral("QUABEL DROVELAN"));
+        QTEST(answer, "answer");
     }
 
     void endingInsideNestedModalsRunsNoMoreGameCode()

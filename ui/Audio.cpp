@@ -103,7 +103,7 @@ struct SdlSoundBackend::Impl {
 
 SdlSoundBackend::SdlSoundBackend() : d(std::make_unique<Impl>())
 {
-    // SIGTERM and SIGINT are the game's to handle (ui::installEndSignals).
+    // The ending signals are the game's to handle (ui::installEndSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;

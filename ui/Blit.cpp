@@ -82,4 +82,32 @@ QRegion polygonRegion(const QPolygon& points)
     return QRegion(points, Qt::WindingFill);
 }
 
+namespace {
+
+void drawRim(QImage& canvas, const QPainterPath& outline, Colour c, int width)
+{
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(toQColor(c), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+}
+
+} // namespace
+
+void drawRoundRectRim(QImage& canvas, int x1, int y1, int x2, int y2, int w, int h, Colour c, int width)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), w / 2.0, h / 2.0);
+    drawRim(canvas, path, c, width);
+}
+
+void drawPolygonRim(QImage& canvas, const QPolygon& points, Colour c, int width)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    drawRim(canvas, path, c, width);
+}
+
 } // namespace ui

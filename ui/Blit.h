@@ -5,6 +5,7 @@
 #include "ui/Colour.h"
 
 #include <QImage>
+#include <QPolygon>
 #include <QRect>
 #include <QRegion>
 
@@ -32,5 +33,11 @@ void maskFill(QImage& img, const QRect& area, Colour c);
 QRegion roundRectRegion(int x1, int y1, int x2, int y2, int w, int h);
 // A polygon region (winding fill).
 QRegion polygonRegion(const QPolygon& points);
+
+// The rim of a shaped window: a solid line of the given width centred on the
+// outline (the same corners as roundRectRegion, or the polygon, closed),
+// hard-edged as the window system draws a wide pen.
+void drawRoundRectRim(QImage& canvas, int x1, int y1, int x2, int y2, int w, int h, Colour c, int width);
+void drawPolygonRim(QImage& canvas, const QPolygon& points, Colour c, int width);
 
 } // namespace ui

@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT through a self-pipe: the signal handler only writes a
+// SIGTERM, SIGINT and SIGHUP through a self-pipe: the signal handler only writes a
 // byte, and a socket notifier runs the ending inside the event loop.
 #include "ui/EndSignals.h"
 
@@ -57,7 +57,7 @@ void setHandler(void (*handler)(int))
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
         // A signal ignored by whoever started the game (a job started in the

@@ -1,13 +1,13 @@
-// Ending the program from outside: SIGTERM (a logout, a service manager) and
-// SIGINT (Ctrl+C in a terminal) take the game's own way out instead of
-// killing it or being swallowed.
+// Ending the program from outside: SIGTERM (a logout, a service manager),
+// SIGINT (Ctrl+C in a terminal) and SIGHUP (its terminal closed) take the
+// game's own way out instead of killing it or being swallowed.
 #pragma once
 
 #include <functional>
 
 namespace ui {
 
-// Routes SIGTERM and SIGINT into the event loop, where `ending` runs as a
+// Routes the three signals into the event loop, where `ending` runs as a
 // handler; it is expected to end the program (ui::endProgram). Install it
 // before the first sound, so that no library takes the signals first.
 void installEndSignals(std::function<void()> ending);
@@ -20,7 +20,7 @@ bool endRequested();
 // when no signal is waiting.
 void honourEndRequest();
 
-// Back to the default handling of both signals (tests).
+// Back to the default handling of the three signals (tests).
 void removeEndSignals();
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <random>
 
@@ -40,9 +41,12 @@ ErrorReport theErrorReport;
 
 int platformYesNo(const QString& text, const QString& title)
 {
-    const auto answer = QMessageBox::question(&screen(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::Yes);
-    return answer == QMessageBox::Yes ? MsgBoxYes : MsgBoxNo;
+    // The game speaks Italian whatever the system's language.
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, &screen());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? MsgBoxYes : MsgBoxNo;
 }
 
 } // namespace
