@@ -71,6 +71,34 @@ void scriviSilenzio(const QString& path, int secondi)
     f.write(QByteArray(int(dati), '\0'));
 }
 
+// The real program, beside the tests' folder.
+QString programma()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../quabel");
+}
+
+// Its environment: silent sound, its own temporary folder and no display
+// at all, until the caller names one.
+QProcessEnvironment ambienteDelGioco(const QTemporaryDir& temporanei)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        ambiente.remove(QString::fromLatin1(v));
+    ambiente.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    ambiente.insert(QStringLiteral("TMPDIR"), temporanei.path());
+    return ambiente;
+}
+
+// Whether the program ends within the time; if not, it is killed.
+bool finisceEntro(QProcess& gioco, int ms)
+{
+    if (gioco.waitForFinished(ms))
+        return true;
+    gioco.kill();
+    gioco.waitForFinished();
+    return false;
+}
+
 } // namespace
 
 class TestEndSignals : public QObject {
@@ -214,13 +242,10 @@ void TestEndSignals::realProgramEndsCleanly_data()
 void TestEndSignals::realProgramEndsCleanly()
 {
     QFETCH(int, segnale);
-    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../quabel");
-    QVERIFY2(QFileInfo::exists(programma), qPrintable(programma));
+    QVERIFY2(QFileInfo::exists(programma()), qPrintable(programma()));
     QTemporaryDir temporanei;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment ambiente = ambienteDelGioco(temporanei);
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    ambiente.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    ambiente.insert(QStringLiteral("TMPDIR"), temporanei.path());
     QProcess gioco;
     gioco.setProcessEnvironment(ambiente);
     gioco.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -230,19 +255,14 @@ void TestEndSignals::realProgramEndsCleanly()
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGHUP, SIG_DFL);
     });
-    gioco.start(programma, {});
+    gioco.start(programma(), {});
     QVERIFY(gioco.waitForStarted());
     const auto pid = gioco.processId();
     // Started: the game answers the signal once it is caught.
     QTRY_VERIFY_WITH_TIMEOUT(cattura(pid, segnale), 20000);
 
     ::kill(pid_t(pid), segnale);
-    const bool finito = gioco.waitForFinished(2000);
-    if (!finito) {
-        gioco.kill();
-        gioco.waitForFinished();
-    }
-    QVERIFY2(finito, "the game still runs two seconds after the signal");
+    QVERIFY2(finisceEntro(gioco, 2000), "the game still runs two seconds after the signal");
     QCOMPARE(gioco.exitStatus(), QProcess::NormalExit);
     QCOMPARE(gioco.exitCode(), 0);
     QCOMPARE(QDir(temporanei.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -258,28 +278,18 @@ void TestEndSignals::noDisplayIsOneLine_data()
 void TestEndSignals::noDisplayIsOneLine()
 {
     QFETCH(QString, display);
-    const QString programma = QCoreApplication::applicationDirPath() + QStringLiteral("/../quabel");
-    QVERIFY2(QFileInfo::exists(programma), qPrintable(programma));
+    QVERIFY2(QFileInfo::exists(programma()), qPrintable(programma()));
     QTemporaryDir temporanei;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-        ambiente.remove(QString::fromLatin1(v));
+    QProcessEnvironment ambiente = ambienteDelGioco(temporanei);
     if (!display.isEmpty())
         ambiente.insert(QStringLiteral("DISPLAY"), display);
-    ambiente.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    ambiente.insert(QStringLiteral("TMPDIR"), temporanei.path());
     QProcess gioco;
     gioco.setProcessEnvironment(ambiente);
     QElapsedTimer orologio;
     orologio.start();
-    gioco.start(programma, {});
+    gioco.start(programma(), {});
     QVERIFY(gioco.waitForStarted());
-    const bool finito = gioco.waitForFinished(5000);
-    if (!finito) {
-        gioco.kill();
-        gioco.waitForFinished();
-    }
-    QVERIFY2(finito, "the game still runs with no display");
+    QVERIFY2(finisceEntro(gioco, 5000), "the game still runs with no display");
     QVERIFY2(orologio.elapsed() < 1000, qPrintable(QString::number(orologio.elapsed())));
     // Ended on its own, no abort and no core.
     QCOMPARE(gioco.exitStatus(), QProcess::NormalExit);
