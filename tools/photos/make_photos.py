@@ -37,6 +37,7 @@ LOCATOR_MARGIN = 40                # the locator is drawn this much wider, then 
 TOP_ROW = 19                       # the degree numbers along the top; no other label there
 MIN_GAP = 4                        # the layout check: least room between labels side by side
 CITY_GAP = 50                      # room wanted between the city's name and a name on its line
+OWN_MARGIN = 5                     # a dot's name: at least this much nearer its dot than any other
 STRICT = True
 SIZE_EXCEPTIONS = {67: (479, 360), 72: (480, 356)}
 REPAIR_MAD = 7.0
@@ -72,7 +73,9 @@ STYLE = {
 
 def label_image(text, style):
     path, size, fill, halo, hw, tracking = STYLE[style]
-    return M.text_image(text, M.font(path, size), fill, halo, hw, tracking=tracking)
+    img = M.text_image(text, M.font(path, size), fill, halo, hw, tracking=tracking)
+    img.info["text"] = text.replace("\n", " ")
+    return img
 
 
 def _tiles(img):
@@ -191,9 +194,42 @@ class Picture:
             return False
         return bool(self.border[y0:y1, x0:x1].any())
 
-    def put(self, img, x, y):
-        """Paste an RGBA label with its top-left corner at x, y."""
-        self.labels.append((img, int(round(x)), int(round(y))))
+    def put(self, img, x, y, mark=None):
+        """Paste an RGBA label with its top-left corner at x, y; `mark` is the
+        index in self.marks of the dot or symbol it names."""
+        self.labels.append((img, int(round(x)), int(round(y)), mark))
+
+    def add_mark(self, kind, box, x, y):
+        """Record a drawn symbol (its box and centre) for the layout check;
+        returns its index."""
+        self.marks.append((kind, tuple(box), (x, y)))
+        return len(self.marks) - 1
+
+    def add_dot(self, x, y, r):
+        self.dots.append((x, y))
+        return self.add_mark("dot", (x - r, y - r, x + r, y + r), x, y)
+
+    def dot_labels(self):
+        """(label box, own dot centre) of every name placed beside a dot."""
+        out = []
+        for img, x, y, mark in self.labels:
+            if mark is not None and self.marks[mark][0] == "dot":
+                w, h = img.size
+                out.append(((x, y, x + w, y + h), self.marks[mark][2]))
+        return out
+
+    def claims(self, box, own, others=()):
+        """Is `own` the dot nearest to a label in `box`, by OWN_MARGIN, among
+        the dots drawn and `others`? (A pixel more than the layout check asks,
+        as labels are pasted at whole pixels.)"""
+        d_own = box_dist(box, *own)
+        return all(box_dist(box, *d) >= d_own + OWN_MARGIN + 1
+                   for d in list(self.dots) + list(others) if d != own)
+
+    def steals(self, x, y):
+        """Would a dot at x, y come as near to a dot's name as that name's own dot?"""
+        return any(box_dist(box, x, y) < box_dist(box, *own) + OWN_MARGIN + 1
+                   for box, own in self.dot_labels())
 
     def try_place(self, img, cx, cy, radius, test=None, step=4):
         """Look around (cx, cy) for a free spot; returns the box or None."""
@@ -378,7 +414,7 @@ class Picture:
     def city_marker(self):
         x, y = self.px(self.lat, self.lon)
         self.city_xy = (x, y)
-        self.dots = [(x, y)]
+        self.city_mark = self.add_dot(x, y, 6.5)
         self.ov_marks.disc(x, y, 6.5, fill=(255, 255, 255, 255))
         self.ov_marks.disc(x, y, 5, fill=(225, 25, 35, 255), outline=(90, 0, 0, 255), width=1)
         self.placer.take((x - 7, y - 7, x + 7, y + 7))
@@ -388,49 +424,56 @@ class Picture:
         img = label_image(self.name, "city")
         w, h = img.size
         g = 8
-        cands = [(x + g, y - h / 2), (x - g - w, y - h / 2), (x + g - 2, y - h - 4),
-                 (x - w - g + 2, y - h - 4), (x + g - 2, y + 4), (x - w - g + 2, y + 4),
-                 (x - w / 2, y - h - g), (x - w / 2, y + g)]
+        rings = [[(x + g, y - h / 2), (x - g - w, y - h / 2), (x + g - 2, y - h - 4),
+                  (x - w - g + 2, y - h - 4), (x + g - 2, y + 4), (x - w - g + 2, y + 4),
+                  (x - w / 2, y - h - g), (x - w / 2, y + g)]]
         for g2 in (16, 26):
-            cands += [(x + g2, y - h / 2), (x - g2 - w, y - h / 2), (x - w / 2, y - h - g2),
-                      (x - w / 2, y + g2)]
-        # first a place where no other name runs on the same line close by
-        for line_gap in (CITY_GAP, 0):
-            for cx, cy in cands:
-                box = (cx, cy, cx + w, cy + h)
-                if self.placer.fits(box, pad=0, text=True, line_gap=line_gap):
-                    self.placer.take(box, text=True)
-                    self.put(img, cx, cy)
-                    # names placed later keep off its line, too
-                    self.placer.keep_text_out((cx - CITY_GAP, cy + h / 4, cx + w + CITY_GAP,
-                                               cy + h * 3 / 4))
-                    return
+            rings.append([(x + g2, y - h / 2), (x - g2 - w, y - h / 2), (x - w / 2, y - h - g2),
+                          (x - w / 2, y + g2)])
+        # the board cities are drawn later: the name must not read as theirs
+        board = [p for p in (self.px(la, lo) for j, (_n, la, lo, _c) in self.cities.items()
+                             if j != self.idx) if self.inside(*p, 10)]
+        # as close to the dot as there is room; at each distance first a place
+        # where no other name runs on the same line close by
+        for cands in rings:
+            for line_gap in (CITY_GAP, 0):
+                for cx, cy in cands:
+                    box = (cx, cy, cx + w, cy + h)
+                    if (self.placer.fits(box, pad=0, text=True, line_gap=line_gap)
+                            and self.claims(box, (x, y), board)):
+                        self.placer.take(box, text=True)
+                        self.put(img, cx, cy, self.city_mark)
+                        # names placed later keep off its line, too
+                        self.placer.keep_text_out((cx - CITY_GAP, cy + h / 4,
+                                                   cx + w + CITY_GAP, cy + h * 3 / 4))
+                        return
         raise RuntimeError("no room for the name of %s" % self.name)
 
     def towns(self):
+        board = {}
         for j, (name, lat, lon, _c) in sorted(self.cities.items()):
-            if j == self.idx:
-                continue
             x, y = self.px(lat, lon)
-            if not self.inside(x, y, 10):
-                continue
+            if j != self.idx and self.inside(x, y, 10):
+                board[j] = (name, x, y)
+        for j, (name, x, y) in board.items():
             box = (x - 4, y - 4, x + 4, y + 4)
-            if not self.placer.fits(box, pad=0):
+            if not self.placer.fits(box, pad=0) or self.steals(x, y):
                 continue
             img = label_image(name, "town")
             w, h = img.size
+            # the name keeps nearer its own dot than the dots of the board cities to come
+            later = [(bx, by) for k, (_n, bx, by) in board.items() if k > j]
             placed = False
             for cx, cy in [(x + 5, y - h / 2), (x - 5 - w, y - h / 2), (x - w / 2, y - h - 4),
                            (x - w / 2, y + 4)]:
                 lb = (cx, cy, cx + w, cy + h)
-                if self.placer.fits(lb, pad=1, text=True):
+                if self.placer.fits(lb, pad=1, text=True) and self.claims(lb, (x, y), later):
                     self.placer.take(box)
                     self.placer.take(lb, text=True)
-                    self.put(img, cx, cy)
+                    self.put(img, cx, cy, self.add_dot(x, y, 3.6))
                     placed = True
                     break
             if placed:
-                self.dots.append((x, y))
                 self.ov_marks.disc(x, y, 3.6, fill=(255, 255, 255, 255))
                 self.ov_marks.disc(x, y, 2.6, fill=(60, 60, 70, 255))
 
@@ -452,18 +495,17 @@ class Picture:
 
     def place_town(self, name, x, y):
         box = (x - 3, y - 3, x + 3, y + 3)
-        if not self.placer.fits(box, pad=0):
+        if not self.placer.fits(box, pad=0) or self.steals(x, y):
             return False
         img = label_image(name, "village")
         w, h = img.size
         for cx, cy in [(x + 4, y - h / 2), (x - 4 - w, y - h / 2), (x - w / 2, y - h - 3),
                        (x - w / 2, y + 3)]:
             lb = (cx, cy, cx + w, cy + h)
-            if self.placer.fits(lb, pad=1, text=True):
+            if self.placer.fits(lb, pad=1, text=True) and self.claims(lb, (x, y)):
                 self.placer.take(box)
                 self.placer.take(lb, text=True)
-                self.put(img, cx, cy)
-                self.dots.append((x, y))
+                self.put(img, cx, cy, self.add_dot(x, y, 2.8))
                 self.town_names = getattr(self, "town_names", set()) | {name}
                 self.ov_marks.disc(x, y, 2.8, fill=(255, 255, 255, 255))
                 self.ov_marks.disc(x, y, 1.9, fill=(90, 90, 100, 255))
@@ -612,24 +654,28 @@ class Picture:
         return out
 
     def triangle(self, x, y, big=False, force=False):
+        """A summit; returns its index in self.marks, or None if there is no room."""
+        if (x, y) in self.summits:
+            return self.summits[(x, y)]
         s = 7.5 if big else 5.5
         box = (x - s, y - s, x + s, y + s * 0.7)
         if not force and not self.placer.fits(box, pad=0):
-            return False
+            return None
         self.placer.take(box)
+        self.summits[(x, y)] = self.add_mark("peak", box, x, y)
         pts = [(x, y - s), (x + s, y + s * 0.7), (x - s, y + s * 0.7)]
         self.ov_marks.polygon(pts, fill=(150, 96, 52, 255), outline=(255, 255, 255, 255),
                               width=1.2)
         cap = [(x, y - s), (x + s * 0.35, y - s * 0.35), (x - s * 0.35, y - s * 0.35)]
         self.ov_marks.polygon(cap, fill=(255, 255, 255, 255))
-        return True
+        return self.summits[(x, y)]
 
     def peak_label(self, name, main):
         lat, lon = PEAKS[name]
         x, y = self.px(lat, lon)
         if not self.inside(x, y, 8):
             return False
-        self.triangle(x, y, big=main, force=True)
+        mark = self.triangle(x, y, big=main, force=True)
         img = label_image(name, "peak!" if main else "peak")
         w, h = img.size
         for cx, cy in [(x + 9, y - h / 2), (x - 9 - w, y - h / 2), (x - w / 2, y - h - 8),
@@ -638,7 +684,7 @@ class Picture:
             box = (cx, cy, cx + w, cy + h)
             if self.placer.fits(box, pad=1, text=True):
                 self.placer.take(box, text=True)
-                self.put(img, cx, cy)
+                self.put(img, cx, cy, mark)
                 return True
         return self.try_place(img, x, y - h, 36 if main else 0) is not None
 
@@ -699,12 +745,21 @@ class Picture:
     def build(self):
         self.rose_done = False
         self.labels = []
+        self.marks = []             # (kind, box, centre) of every dot and symbol drawn
+        self.dots = []
+        self.summits = {}
         self.placer = M.Placer((3, 3, M.W - 3, MAP_BOTTOM - 3))
         self.base()
         self.ov_marks = M.Overlay((M.W, M.H))
         self.placer.take((INSET[0] - 3, INSET[1] - 3, INSET[2] + 3, INSET[3] + 3))
         self.graticule_labels()
         self.city_marker()
+        # the summits named on this picture are drawn first, so that no name covers them
+        for spec in self.place.get("main", []) + self.place.get("extra", []):
+            if spec[0] == "peak":
+                x, y = self.px(*PEAKS[spec[1]])
+                if self.inside(x, y, 8):
+                    self.triangle(x, y, big=spec in self.place.get("main", []), force=True)
         named = set()
         missing = []
         # the named features keep off the city's own line, where its name
@@ -783,14 +838,16 @@ class Picture:
     def layout_problems(self):
         """What keeps the finished picture from reading cleanly: labels that
         overlap, run into each other side by side, cover the locator or leave
-        the map; a locator outline that leaves its inset; items of the bottom
-        band that overlap or leave the picture."""
+        the map; a dot's name that lies as near another dot as its own; a dot
+        or symbol under a label; a locator outline that leaves its inset;
+        items of the bottom band that overlap or leave the picture."""
         problems = []
-        boxes = []
-        for img, x, y in self.labels:
+        boxes, labelled = [], []
+        for img, x, y, mark in self.labels:
             bb = img.getchannel("A").getbbox()
             if bb:
                 boxes.append((x + bb[0], y + bb[1], x + bb[2], y + bb[3]))
+                labelled.append((img.info.get("text", str(boxes[-1])), boxes[-1], mark))
         frame = (INSET[0] - 2, INSET[1] - 2, INSET[2] + 2, INSET[3] + 2)
         for k, b in enumerate(boxes):
             if not contains((0, 0, M.W, MAP_BOTTOM), b):
@@ -800,6 +857,7 @@ class Picture:
             for b2 in boxes[k + 1:]:
                 if overlaps(b, b2, MIN_GAP):
                     problems.append("labels at %s and %s run together" % (b, b2))
+        problems += mark_problems(labelled, self.marks)
         inner = (INSET[0] + 2, INSET[1] + 2, INSET[2] - 1, INSET[3] - 1)
         if not contains(inner, self.locator_outline):
             problems.append("the locator outline %s leaves its inset" % (
@@ -817,7 +875,7 @@ class Picture:
         self.img = self.ov_marks.composite(self.map_img)
         self.inset()
         base = self.img.convert("RGBA")
-        for img, x, y in self.labels:
+        for img, x, y, _mark in self.labels:
             base.alpha_composite(img, (max(0, x), max(0, y)))
         self.img = base.convert("RGB")
         self.band()
@@ -879,10 +937,12 @@ class Picture:
                     self.rose_done = True
                 else:
                     self.boat(cx, cy)
+                    self.add_mark("boat", (cx - 11, cy - 11, cx + 11, cy + 11), cx, cy)
                 return True
         return False
 
     def wind_rose(self, cx, cy, r):
+        mark = self.add_mark("wind rose", (cx - r, cy - r, cx + r, cy + r), cx, cy)
         ov = self.ov_marks
         ov.disc(cx, cy, r * 0.62, fill=None, outline=(255, 255, 255, 170), width=1.2)
         for k in range(8):
@@ -897,7 +957,7 @@ class Picture:
             ov.polygon([tip, right, (cx, cy)], fill=dark)
         ov.disc(cx, cy, 2, fill=(255, 255, 255, 255), outline=(24, 74, 150, 255), width=0.8)
         img = M.text_image("N", M.font(M.F_SANS_B, 11), (255, 255, 255), (24, 74, 150), 2)
-        self.put(img, cx - img.size[0] / 2, cy - r - img.size[1] - 1)
+        self.put(img, cx - img.size[0] / 2, cy - r - img.size[1] - 1, mark)
 
     def boat(self, cx, cy):
         ov = self.ov_marks
@@ -957,6 +1017,31 @@ class Picture:
 def overlaps(a, b, gap_x=0):
     """Boxes (x0, y0, x1, y1) that share a pixel, or lie side by side closer than gap_x."""
     return a[0] < b[2] + gap_x and b[0] < a[2] + gap_x and a[1] < b[3] and b[1] < a[3]
+
+
+def box_dist(box, x, y):
+    """Distance from the point x, y to the box (0 inside it)."""
+    return math.hypot(max(box[0] - x, 0, x - box[2]), max(box[1] - y, 0, y - box[3]))
+
+
+def mark_problems(labels, marks):
+    """Labels (text, box, index of their mark or None) against the drawn marks
+    (kind, box, centre): a name beside a dot must lie nearer that dot than any
+    other dot by OWN_MARGIN, and no dot or symbol may lie on a label."""
+    problems = []
+    dots = [(k, m[2]) for k, m in enumerate(marks) if m[0] == "dot"]
+    for text, box, own in labels:
+        if own is not None and marks[own][0] == "dot":
+            d_own = box_dist(box, *marks[own][2])
+            for k, (x, y) in dots:
+                if k != own and box_dist(box, x, y) < d_own + OWN_MARGIN:
+                    problems.append("'%s' lies %.1f px from its dot, %.1f px from the dot at "
+                                    "(%d, %d)" % (text, d_own, box_dist(box, x, y), x, y))
+        for kind, mbox, (x, y) in marks:
+            # half a pixel round a mark is its smoothed edge
+            if overlaps(box, (mbox[0] + 0.5, mbox[1] + 0.5, mbox[2] - 0.5, mbox[3] - 0.5)):
+                problems.append("the %s at (%d, %d) lies on '%s'" % (kind, x, y, text))
+    return problems
 
 
 def contains(outer, box):

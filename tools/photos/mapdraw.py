@@ -278,14 +278,27 @@ def draw_graticule(img_ss, proj_ss, bbox, step):
 
 # ---------------------------------------------------------------- text
 
+# letters that blur into another at small sizes ("ð" reads as "ö" at 11 px):
+# they are drawn at least this many pixels large, on the line's baseline
+GLYPH_MIN = {"ð": 13}
+
+
+def glyph_font(fnt, ch):
+    size = GLYPH_MIN.get(ch)
+    if size and fnt.size < size:
+        return ImageFont.truetype(fnt.path, size)
+    return fnt
+
+
 def text_image(text, fnt, fill, halo=None, halo_w=0, spacing=1, tracking=0):
     """RGBA image of (multi-line, centred) text with an optional halo."""
     lines = text.split("\n")
     pad = halo_w + 2
     sizes = []
-    for ln in lines:
-        if tracking:
-            wdt = sum(fnt.getlength(ch) for ch in ln) + tracking * (len(ln) - 1)
+    fonts = [[glyph_font(fnt, ch) for ch in ln] for ln in lines]
+    for ln, fs in zip(lines, fonts):
+        if tracking or any(f is not fnt for f in fs):
+            wdt = sum(f.getlength(ch) for ch, f in zip(ln, fs)) + tracking * (len(ln) - 1)
         else:
             wdt = fnt.getlength(ln)
         sizes.append(wdt)
@@ -297,19 +310,21 @@ def text_image(text, fnt, fill, halo=None, halo_w=0, spacing=1, tracking=0):
     for k, ln in enumerate(lines):
         x = pad + (wmax - 2 * pad - sizes[k]) / 2.0
         y = pad + k * lh
-        if tracking:
+        if tracking or any(f is not fnt for f in fonts[k]):
             # halos first, then the letters: a letter's halo must not eat
-            # into the letter before it
+            # into the letter before it; a larger letter shares the baseline
             xs = []
-            for ch in ln:
+            for ch, f in zip(ln, fonts[k]):
                 xs.append(x)
-                x += fnt.getlength(ch) + tracking
+                x += f.getlength(ch) + tracking
+            places = [((cx, y), None) if f is fnt else ((cx, y + asc), "ls")
+                      for cx, f in zip(xs, fonts[k])]
             if halo is not None and halo_w:
-                for ch, cx in zip(ln, xs):
-                    d.text((cx, y), ch, font=fnt, fill=halo, stroke_width=halo_w,
-                           stroke_fill=halo)
-            for ch, cx in zip(ln, xs):
-                d.text((cx, y), ch, font=fnt, fill=fill)
+                for ch, f, (at, anchor) in zip(ln, fonts[k], places):
+                    d.text(at, ch, font=f, fill=halo, stroke_width=halo_w,
+                           stroke_fill=halo, anchor=anchor)
+            for ch, f, (at, anchor) in zip(ln, fonts[k], places):
+                d.text(at, ch, font=f, fill=fill, anchor=anchor)
         else:
             d.text((x, y), ln, font=fnt, fill=fill, stroke_width=halo_w, stroke_fill=halo)
     bb = img.getbbox()
