@@ -13,7 +13,6 @@
 namespace {
 
 constexpr ui::Colour Blu = 0x800000;
-constexpr ui::Colour Nero = 0x000000;
 
 using paginaGiornale::times;
 
@@ -74,11 +73,7 @@ FormInfo::FormInfo() : FormOf(379, 419)
 
 QString FormInfo::rigaDataOra(const QDateTime& quando, const QLocale& lingua)
 {
-    QString giorno = lingua.toString(quando.date(), QStringLiteral("dddd, d MMMM yyyy"));
-    if (!giorno.isEmpty())
-        giorno = giorno.left(1).toUpper() + giorno.mid(1);
-    return giorno + QStringLiteral(". Sono le ") + lingua.toString(quando.time(), QStringLiteral("hh,mm"))
-        + QStringLiteral(".");
+    return paginaGiornale::rigaData(quando, lingua, QStringLiteral(". Sono le "));
 }
 
 void FormInfo::Form_Load()
@@ -86,12 +81,7 @@ void FormInfo::Form_Load()
     centreOnScreen();
     lblGiornale[4].setCaption(rigaDataOra(ui::clock().wallClock(), QLocale()));
 
-    const int sw = width();
-    const int sh = height();
-    line(0, 0, 0, sh - 1, Nero);
-    line(0, sh - 1, sw - 1, sh - 1, Nero);
-    line(sw - 1, sh - 1, sw - 1, 0, Nero);
-    line(sw - 1, 0, 0, 0, Nero);
+    paginaGiornale::filetto(*this);
     refresh();
 
     if (mod_Quabel::DaSplash) {
@@ -118,7 +108,7 @@ void FormInfo::Form_Load()
 
 void FormInfo::Timer1_Timer()
 {
-    puntatore::pulsa(cmdRisposta, 318, 358, 54, 58);
+    paginaGiornale::pulsaChiudi(cmdRisposta);
 }
 
 void FormInfo::cmdRisposta_Click()

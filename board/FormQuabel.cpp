@@ -9,7 +9,6 @@
 #include "board/FormMessaggi.h"
 #include "board/FormPremiazione.h"
 #include "board/Premiazione.h"
-#include "board/FormSfondo.h"
 #include "board/Puntatore.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
@@ -18,7 +17,6 @@
 #include "stops/FormSovrapposizioni.h"
 #include "ui/Blit.h"
 #include "ui/Pause.h"
-#include "ui/Program.h"
 #include "ui/Resources.h"
 #include "ui/Services.h"
 
@@ -756,13 +754,7 @@ void FormQuabel::CerimoniaDiPremiazione()
             Gruzzolo[vincitore] -= 50_euro;
             Gruzzolo[perdente] += 50_euro;
             // The gift may change who leads: the colours follow.
-            const Mossa::ColoriGruzzolo colori = Mossa::coloriGruzzolo(Gruzzolo[1], Gruzzolo[2]);
-            lblGruzzolo[1].setForeColor(colori.uno);
-            lblGruzzolo[2].setForeColor(colori.due);
-            for (int p = 1; p <= 2; ++p) {
-                giveMoneyLabel(p);
-                refreshLight(lblGruzzolo[p]);
-            }
+            mostraGruzzoli();
             refresh();
             break;
         }
@@ -784,9 +776,7 @@ void FormQuabel::CerimoniaDiPremiazione()
         case SceltaEsci:
             Risposta = ui::yesNoBox(ui::loadResString(500), QStringLiteral("QUABEL DROVELAN"));
             if (Risposta == ui::MsgBoxYes) {
-                unload();
-                FormSfondo::unloadIfLoaded();
-                ui::endProgram();
+                board::esciDalGioco();
                 return;
             }
             break;
@@ -825,6 +815,18 @@ void FormQuabel::giveMoneyLabel(int player)
 {
     ui::Label& l = lblGruzzolo[player];
     l.setCaption(formatMoney(Gruzzolo[player]));
+}
+
+void FormQuabel::mostraGruzzoli()
+{
+    const Mossa::ColoriGruzzolo colori = Mossa::coloriGruzzolo(Gruzzolo[1], Gruzzolo[2]);
+    for (int p = 1; p <= 2; ++p) {
+        ui::Label& l = lblGruzzolo[p];
+        const QRect prima = l.bounds();
+        l.setCaption(formatMoney(Gruzzolo[p]));
+        l.setForeColor(p == 1 ? colori.uno : colori.due);
+        refreshArea(prima.united(l.bounds()));
+    }
 }
 
 void FormQuabel::RicalcolaGruzzolo()

@@ -104,6 +104,8 @@ private:
     ui::Line& trail(int player, int i);
     void stopWaiting();
     void giveMoneyLabel(int player);
+    // Both money labels at their players' amounts, in the leader's colours.
+    void mostraGruzzoli();
     const Mossa::ApriFinestra& finestraProva(int r) const;
     void premio();
     void fineNormale();

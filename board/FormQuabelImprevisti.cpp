@@ -19,9 +19,8 @@ void FormQuabel::GestioneImprevisti()
         return;
     const int k = mod_Messaggi::NumeroImprevisto;
 
-    const Imprevisti::Effetto e = Imprevisti::effetto(k, cur, {Money(), Gruzzolo[1], Gruzzolo[2]});
-    Gruzzolo[1] = e.gruzzoli[1];
-    Gruzzolo[2] = e.gruzzoli[2];
+    const Imprevisti::Effetto e = Imprevisti::effetto(k, cur, Gruzzolo);
+    Gruzzolo = e.gruzzoli;
     if (e.scambio)
         RicalcolaGruzzolo();
     if (e.tiraAncora) {
@@ -35,14 +34,7 @@ void FormQuabel::GestioneImprevisti()
     GruzzoloPrecedente[1] = Gruzzolo[1];
     GruzzoloPrecedente[2] = Gruzzolo[2];
     Suona(QStringLiteral("123"));
-    const Mossa::ColoriGruzzolo colori = Mossa::coloriGruzzolo(Gruzzolo[1], Gruzzolo[2]);
-    for (int p = 1; p <= 2; ++p) {
-        ui::Label& l = lblGruzzolo[p];
-        const QRect prima = l.bounds();
-        l.setCaption(formatMoney(Gruzzolo[p]));
-        l.setForeColor(p == 1 ? colori.uno : colori.due);
-        refreshArea(prima.united(l.bounds()));
-    }
+    mostraGruzzoli();
 }
 
 void FormQuabel::voloAereo(int cur)

@@ -1,6 +1,8 @@
 // The unexpected events' rules.
 #include "board/Imprevisti.h"
 
+#include "board/PaginaGiornale.h"
+
 namespace Imprevisti {
 
 namespace {
@@ -209,11 +211,7 @@ Colonne colonne(int k, const DatiPagina& d)
 
 QString rigaData(const QDateTime& quando, const QLocale& lingua)
 {
-    QString giorno = lingua.toString(quando.date(), QStringLiteral("dddd, d MMMM yyyy"));
-    if (!giorno.isEmpty())
-        giorno = giorno.left(1).toUpper() + giorno.mid(1);
-    return giorno + QStringLiteral("\r\nsono le ") + lingua.toString(quando.time(), QStringLiteral("hh,mm"))
-        + QStringLiteral(".");
+    return paginaGiornale::rigaData(quando, lingua, QStringLiteral("\r\nsono le "));
 }
 
 } // namespace Imprevisti

@@ -16,9 +16,6 @@
 
 namespace Imprevisti {
 
-// The events the page knows: 0 to 30 (the draw gives 0 to 29).
-inline constexpr int NumeroImprevisti = 31;
-
 // String ids of event k: the headline and the two column pieces.
 constexpr int idTitolo(int k) { return 1000 + 3 * k; }
 constexpr int idPrimaColonna(int k) { return 1001 + 3 * k; }
@@ -26,8 +23,6 @@ constexpr int idSecondaColonna(int k) { return 1002 + 3 * k; }
 
 // Events 14 to 19: the free plane ticket.
 constexpr bool eVolo(int k) { return k >= 14 && k <= 19; }
-// Events 10 to 13: the lucky day, with another roll.
-constexpr bool eTiraAncora(int k) { return k >= 10 && k <= 13; }
 // Events 8 and 9: the solidarity day, whose 5 euro the page moves.
 constexpr bool eSolidarieta(int k) { return k == 8 || k == 9; }
 

@@ -38,6 +38,13 @@ void DisegnaBordoInRilievo(ui::Surface& s, int sw, int sh)
     s.line(sw - 1, 0, sw, sh, BoxStyle::FilledBox);
 }
 
+void NascondiEsciTabellone()
+{
+    FormQuabel& tabellone = FormQuabel::get();
+    tabellone.cmdExit.hide();
+    tabellone.refresh();
+}
+
 void RestituisciAlTabellone()
 {
     FormQuabel& tabellone = FormQuabel::get();

@@ -68,6 +68,8 @@ void DisegnaLogo(QImage& striscia, const QImage& vuota, const QImage& maschera, 
 // use the surface's current pen width; it is left at 1, fore colour black.
 void DisegnaBordoInRilievo(ui::Surface& s, int sw, int sh);
 
+// The board's exit button hidden while a window covers the board.
+void NascondiEsciTabellone();
 // The hand-back to the board: its exit button shown again, then the board
 // shown, which activates it.
 void RestituisciAlTabellone();

@@ -1,6 +1,7 @@
 // The newspaper layout of the two newspaper pages.
 #include "board/PaginaGiornale.h"
 
+#include "board/Puntatore.h"
 #include "ui/Resources.h"
 
 namespace paginaGiornale {
@@ -8,6 +9,9 @@ namespace paginaGiornale {
 namespace {
 constexpr ui::Colour Nero = 0x000000;
 constexpr ui::Colour Bianco = 0xFFFFFF;
+// The close button at rest.
+constexpr QPoint PostoChiudi{320, 360};
+constexpr int LatoChiudi = 54;
 } // namespace
 
 QFont times(double punti, bool grassetto)
@@ -62,7 +66,30 @@ void componi(ui::Form& pagina, const Controlli& c, const Misure& m)
     c.cornice.setBorderColor(Nero);
     c.cornice.setBorderWidth(3);
 
-    c.chiudi.move(320, 360, 54, 54);
+    c.chiudi.move(PostoChiudi.x(), PostoChiudi.y(), LatoChiudi, LatoChiudi);
+}
+
+void filetto(ui::Form& pagina)
+{
+    const int sw = pagina.width();
+    const int sh = pagina.height();
+    pagina.line(0, 0, 0, sh - 1, Nero);
+    pagina.line(0, sh - 1, sw - 1, sh - 1, Nero);
+    pagina.line(sw - 1, sh - 1, sw - 1, 0, Nero);
+    pagina.line(sw - 1, 0, 0, 0, Nero);
+}
+
+void pulsaChiudi(ui::Button& chiudi)
+{
+    puntatore::pulsa(chiudi, PostoChiudi.x() - 2, PostoChiudi.y() - 2, LatoChiudi, LatoChiudi + 4);
+}
+
+QString rigaData(const QDateTime& quando, const QLocale& lingua, const QString& tra)
+{
+    QString giorno = lingua.toString(quando.date(), QStringLiteral("dddd, d MMMM yyyy"));
+    if (!giorno.isEmpty())
+        giorno = giorno.left(1).toUpper() + giorno.mid(1);
+    return giorno + tra + lingua.toString(quando.time(), QStringLiteral("hh,mm")) + QStringLiteral(".");
 }
 
 } // namespace paginaGiornale

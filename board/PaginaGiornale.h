@@ -9,7 +9,9 @@
 #include "ui/Form.h"
 #include "ui/LightControls.h"
 
+#include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 
 namespace paginaGiornale {
@@ -38,5 +40,16 @@ struct Controlli {
 };
 
 void componi(ui::Form& pagina, const Controlli& c, const Misure& m);
+
+// The page's own thin black frame along its edges, kept on its drawing
+// surface.
+void filetto(ui::Form& pagina);
+
+// One step of the close button's pulse about its place.
+void pulsaChiudi(ui::Button& chiudi);
+
+// The date line: "Sabato, 15 marzo 2025", `tra`, "16,30."; the day and the
+// month in the language given, the day's name with a capital.
+QString rigaData(const QDateTime& quando, const QLocale& lingua, const QString& tra);
 
 } // namespace paginaGiornale

@@ -1,6 +1,8 @@
 // The ceremony's rules.
 #include "board/Premiazione.h"
 
+#include "ui/Form.h"
+
 #include <algorithm>
 
 namespace Premiazione {
@@ -28,9 +30,8 @@ QString titolo(const QString& nomeVincitore)
 
 QPoint postoDialogo(QPoint tabellone, int larghezzaTabellone, int larghezzaDialogo)
 {
-    constexpr int TwipsPerPixel = 15;
     return {tabellone.x() + (larghezzaTabellone - larghezzaDialogo) / 2,
-            tabellone.y() + 3500 / TwipsPerPixel};
+            tabellone.y() + 3500 / ui::Form::TwipsPerPixel};
 }
 
 } // namespace Premiazione

@@ -45,11 +45,4 @@ QString invitoSorpresa()
     return QStringLiteral("Per vedere la sorpresa clicca il pacco regalo.");
 }
 
-PosePulsanti pulsazione(bool fase)
-{
-    if (!fase)
-        return {QRect(424, 304, 54, 54), QRect(14, 302, 58, 58)};
-    return {QRect(422, 302, 58, 58), QRect(16, 304, 54, 54)};
-}
-
 } // namespace CartaCitta

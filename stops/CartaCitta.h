@@ -1,11 +1,9 @@
 // The rules of the city card that need no window: how a card opens (caption
-// or surprise parcel), the parcel's nine events, and the pulse of its two
-// buttons.
+// or surprise parcel) and the parcel's nine events.
 #pragma once
 
 #include "state/Money.h"
 
-#include <QRect>
 #include <QString>
 
 #include <array>
@@ -43,13 +41,5 @@ int estraiEvento(double u);
 
 // The invitation shown above the parcel.
 QString invitoSorpresa();
-
-// Where the two buttons stand after a tick of the pulse that finds the
-// phase `fase`: they swap sizes around fixed centres, in opposite phase.
-struct PosePulsanti {
-    QRect uscita;
-    QRect sorpresa;
-};
-PosePulsanti pulsazione(bool fase);
 
 } // namespace CartaCitta

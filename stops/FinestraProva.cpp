@@ -16,15 +16,14 @@ namespace {
 constexpr Gradino nota(int bitmap, int euro) { return {bitmap, Money::fromEuros(euro), true}; }
 constexpr Gradino moneta(int bitmap, int centesimi) { return {bitmap, Money::fromCents(centesimi), false}; }
 
-// 20 euro down to 1 cent and 10 euro down to 1 cent: the notes keep the
-// picture box's border, the coins (2 euro and less) do not.
+// The picture box of the prize: the area the picture is centred in.
+constexpr QRect AreaPremio{0, 395, 240, 100};
+
+// 20 euro down to 1 cent (the true/false quiz starts at its second step):
+// the notes keep the picture box's border, the coins (2 euro and less) do not.
 constexpr std::array ScalaCarte4Items{
     nota(203, 20),    nota(204, 10),    nota(205, 5),    moneta(500, 200), moneta(501, 100), moneta(502, 50),
     moneta(503, 20),  moneta(504, 10),  moneta(505, 5),  moneta(506, 2),   moneta(507, 1),
-};
-constexpr std::array ScalaCarte2Items{
-    nota(204, 10),    nota(205, 5),    moneta(500, 200), moneta(501, 100), moneta(502, 50),
-    moneta(503, 20),  moneta(504, 10), moneta(505, 5),   moneta(506, 2),   moneta(507, 1),
 };
 
 } // namespace
@@ -65,15 +64,6 @@ void preparaRigaPenalita(ui::Label& l, const QRect& design, ui::Colour colore, c
     l.setAutoSize(true);
 }
 
-// --- The board ---------------------------------------------------------------
-
-void nascondiEsciTabellone()
-{
-    FormQuabel& tabellone = FormQuabel::get();
-    tabellone.cmdExit.hide();
-    tabellone.refresh();
-}
-
 // --- The countdown prize ----------------------------------------------------------
 
 std::span<const Gradino> scalaCarte4Items()
@@ -83,7 +73,7 @@ std::span<const Gradino> scalaCarte4Items()
 
 std::span<const Gradino> scalaCarte2Items()
 {
-    return ScalaCarte2Items;
+    return std::span<const Gradino>(ScalaCarte4Items).subspan(1);
 }
 
 Scatto scattoPremio(std::span<const Gradino> scala, int scatto)
@@ -91,22 +81,33 @@ Scatto scattoPremio(std::span<const Gradino> scala, int scatto)
     Scatto s;
     if (scatto <= 0 || scatto % PassoPremio != 0)
         return s;
-    s.suono = true;
     const auto k = static_cast<std::size_t>(scatto / PassoPremio);
     if (k < scala.size()) {
         s.cosa = Scatto::NuovoPremio;
         s.gradino = scala[k];
     } else if (k == scala.size()) {
         s.cosa = Scatto::TempoScaduto;
-    } else {
-        // The window has closed at the time-out; a tick after it does nothing.
-        s.suono = false;
     }
+    // Later ticks do nothing: the window has closed at the time-out.
     return s;
 }
 
-void mostraGradino(ui::PictureBox& box, const Gradino& g)
+void mostraPrimoGradino(ui::PictureBox& box, std::span<const Gradino> scala)
 {
+    box.setPicture(ui::loadResBitmap(scala.front().bitmap));
+    box.refresh();
+    mod_Quabel::Premio = scala.front().premio;
+}
+
+bool avanzaPremio(ui::PictureBox& box, std::span<const Gradino> scala, int scatto)
+{
+    const Scatto s = scattoPremio(scala, scatto);
+    if (s.cosa == Scatto::Niente)
+        return false;
+    mod_Quabel::Suona(QStringLiteral("215"));
+    if (s.cosa == Scatto::TempoScaduto)
+        return true;
+    const Gradino& g = s.gradino;
     if (!g.bordo && box.border())
         box.setBorder(false);
     box.setPicture(ui::loadResBitmap(g.bitmap));
@@ -114,6 +115,7 @@ void mostraGradino(ui::PictureBox& box, const Gradino& g)
              AreaPremio.y() + (AreaPremio.height() - box.height()) / 2);
     box.refresh();
     mod_Quabel::Premio = g.premio;
+    return false;
 }
 
 // --- The time bar -------------------------------------------------------------------
@@ -137,18 +139,6 @@ bool scattoBarra(ui::PictureBox& linea, int taglio)
 }
 
 // --- Photos ----------------------------------------------------------------------
-
-QImage Foto::carica(int id, QString& errore)
-{
-    if (!loader_)
-        loader_ = std::make_unique<cLoadResPicture>();
-    try {
-        return loader_->LoadResPicture(id, QStringLiteral("CUSTOM"));
-    } catch (const PictureLoadError& e) {
-        errore = QString::fromStdString(e.what());
-        return {};
-    }
-}
 
 QString testoGuasto(const QString& causa)
 {

@@ -2,7 +2,7 @@
 // the ordering test and the photo puzzle): the give-up and answer buttons
 // with their pointer feedback and pulse, the mover's portrait, the penalty
 // line, the countdown prize of the card quizzes, the time bar of the map
-// tests and the puzzle, the window's own photo loader, and the common exit
+// tests and the puzzle, the photo loader, and the common exit
 // `Uscita` with its hand-back to the board.
 //
 // How a test window uses it:
@@ -15,7 +15,7 @@
 //           usaOrologio(TimerCitta);   // started on activation, stopped by Uscita
 //       }
 //       void Form_Load() override {
-//           prova::nascondiEsciTabellone();          // windows that cover the board
+//           dialogo::NascondiEsciTabellone();       // windows that cover the board
 //           prova::ritrattoDelGiocatore(cmdExit);
 //           LblInfo.setCaption(mod_Messaggi::Messaggio);
 //           ImgCitta.setPicture(CaricaFoto(400 + i)); // a failure closes it as a give-up
@@ -44,7 +44,6 @@
 #include <QRect>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <span>
 
@@ -75,12 +74,6 @@ void pulsaRinuncia(ui::Button& b, int sinistra, int alto);
 // and sized to its text, so it grows around the design centre.
 void preparaRigaPenalita(ui::Label& l, const QRect& design, ui::Colour colore, const QFont& font);
 
-// --- The board ---------------------------------------------------------------
-
-// A window that covers the board hides the board's exit button and
-// refreshes the board as it loads.
-void nascondiEsciTabellone();
-
 // --- The countdown prize of the card quizzes ------------------------------------
 
 // One picture of the prize: the bitmap, the prize it stands for, and whether
@@ -100,21 +93,21 @@ std::span<const Gradino> scalaCarte4Items();
 // The true/false quiz: 10 euro down to 1 cent, time-out at tick 40.
 std::span<const Gradino> scalaCarte2Items();
 
-// What a tick of the countdown does.
+// What a tick of the countdown does; every tick but Niente plays the tick
+// sound "215".
 struct Scatto {
     enum Cosa { Niente, NuovoPremio, TempoScaduto };
     Cosa cosa = Niente;
-    Gradino gradino{};   // the new picture, with NuovoPremio
-    bool suono = false;  // the tick sound "215"
+    Gradino gradino{};  // the new picture, with NuovoPremio
 };
 Scatto scattoPremio(std::span<const Gradino> scala, int scatto);
 
-// The picture box of the prize: the area the picture is centred in.
-inline constexpr QRect AreaPremio{0, 395, 240, 100};
-// Shows a prize picture: the border taken off for good when the step has
-// none, the picture (the box takes its size), the box centred in
-// AreaPremio, refreshed; Premio set to the step's prize.
-void mostraGradino(ui::PictureBox& box, const Gradino& g);
+// Step 0 as the window loads: its picture in the box, refreshed, and Premio.
+void mostraPrimoGradino(ui::PictureBox& box, std::span<const Gradino> scala);
+// One tick of the countdown on the prize box: the tick sound, then a new
+// prize picture (the border taken off for good when the step has none, the
+// box centred in the prize area, Premio set). Returns whether the time is up.
+bool avanzaPremio(ui::PictureBox& box, std::span<const Gradino> scala, int scatto);
 
 // --- The time bar of the map tests and the puzzle ------------------------------
 
@@ -133,16 +126,6 @@ PassoBarra passoBarra(int sinistra, int larghezza, int taglio);
 bool scattoBarra(ui::PictureBox& linea, int taglio);
 
 // --- Photos and other faults ------------------------------------------------------
-
-// The window's own picture loader, made on first use. A photo that cannot
-// be loaded gives a null picture and the loader's message.
-class Foto {
-public:
-    QImage carica(int id, QString& errore);
-
-private:
-    std::unique_ptr<cLoadResPicture> loader_;
-};
 
 // What the player reads when a test cannot go on (a photo that does not
 // load, a broken item): the cause, then that the test is called off.
@@ -198,7 +181,6 @@ public:
         chiusa_ = true;
         prova::uscita(*this, orologio_, tabellone);
     }
-    bool chiusa() const { return chiusa_; }
 
 protected:
     FinestraProva(int larghezza, int altezza) : ui::FormOf<F>(larghezza, altezza) {}
@@ -209,15 +191,15 @@ protected:
     // What the window does as it becomes active, before the clock starts.
     virtual void AvviaProva() {}
 
-    // A "CUSTOM" photo through the window's own loader; a null picture when
-    // it fails, which is a Guasto.
+    // A "CUSTOM" photo; a null picture when it fails, which is a Guasto.
     QImage CaricaFoto(int id)
     {
-        QString errore;
-        QImage img = foto_.carica(id, errore);
-        if (img.isNull())
-            Guasto(prova::causaFotoMancante(errore));
-        return img;
+        try {
+            return cLoadResPicture().LoadResPicture(id, QStringLiteral("CUSTOM"));
+        } catch (const PictureLoadError& e) {
+            Guasto(prova::causaFotoMancante(QString::fromStdString(e.what())));
+            return {};
+        }
     }
     // The window cannot be played: the first cause is reported to the player
     // at once, and the window closes as a give-up when it becomes active.
@@ -228,14 +210,12 @@ protected:
         guasto_ = causa;
         ui::reportError(prova::testoGuasto(causa));
     }
-    bool guasto() const { return guasto_.has_value(); }
 
     // Plays a sound and returns when it ends; the clock misses those ticks.
     void SuonaEAttendi(const QString& nome) { prova::suonaEAttendi(nome, *this, orologio_); }
 
 private:
     ui::Timer* orologio_ = nullptr;
-    prova::Foto foto_;
     std::optional<QString> guasto_;
     bool chiusa_ = false;
 };

@@ -48,8 +48,7 @@ FormBonus::FormBonus() : FormOf(640, 400)
     cmdRisposta.setBackColor(0xC0FFC0);
     cmdRisposta.setMouseIcon(puntatore::Mano);
     cmdRisposta.onClick = [this] { cmdRisposta_Click(); };
-    cmdRisposta.onMouseMove = [this](int, int, int, int) { cmdRisposta_MouseMove(); };
-    cmdRisposta.onMouseDown = [this](int, int, int, int) { cmdRisposta_MouseDown(); };
+    puntatore::installa(cmdRisposta, false);
 
     FormBanconote::preparaRigheCassa(LblMessaggio, Label1, DestraTesti, 224);
 
@@ -58,7 +57,6 @@ FormBonus::FormBonus() : FormOf(640, 400)
 
 void FormBonus::Form_Load()
 {
-    Premio = Money();
     const int banconota = PremioBonus::banconota(ui::rnd());
     PicBanconota[Banconota].setPicture(ui::loadResBitmap(banconota));
     std::array<int, PremioBonus::NumeroMonete> monete{};
@@ -101,14 +99,4 @@ void FormBonus::Timer1_Timer()
 void FormBonus::cmdRisposta_Click()
 {
     dialogo::ChiusuraComune(*this);
-}
-
-void FormBonus::cmdRisposta_MouseMove()
-{
-    puntatore::sopra(cmdRisposta, false);
-}
-
-void FormBonus::cmdRisposta_MouseDown()
-{
-    puntatore::premuto(cmdRisposta);
 }

@@ -19,8 +19,6 @@ public:
 
     void Timer1_Timer();
     void cmdRisposta_Click();
-    void cmdRisposta_MouseMove();
-    void cmdRisposta_MouseDown();
 
     // Coins 0 to 3 on an arc, right to left; the note (4) in front of them.
     ui::ControlArray<ui::PictureBox> PicBanconota;

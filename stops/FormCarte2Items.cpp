@@ -65,9 +65,7 @@ void FormCarte2Items::Form_Load()
                    .arg(carte::idAffermazione(blocco, casella)));
     }
     LblInfo.setCaption(Messaggio);
-    PicBonus.setPicture(ui::loadResBitmap(prova::scalaCarte2Items().front().bitmap));
-    PicBonus.refresh();
-    Premio = prova::scalaCarte2Items().front().premio;
+    prova::mostraPrimoGradino(PicBonus, prova::scalaCarte2Items());
     const ui::Colour colore = ui::colourFromText(Colore[GiocatoreDiTurno]);
     for (int i = 0; i <= 2; ++i) {
         prova::ritrattoDelGiocatore(cmdRisposta[i]);
@@ -97,13 +95,7 @@ void FormCarte2Items::cmdRisposta_Click(int Index)
 
 void FormCarte2Items::Timer1_Timer()
 {
-    ++ContaScatti;
-    const prova::Scatto s = prova::scattoPremio(prova::scalaCarte2Items(), ContaScatti);
-    if (s.suono)
-        Suona(QStringLiteral("215"));
-    if (s.cosa == prova::Scatto::NuovoPremio) {
-        prova::mostraGradino(PicBonus, s.gradino);
-    } else if (s.cosa == prova::Scatto::TempoScaduto) {
+    if (prova::avanzaPremio(PicBonus, prova::scalaCarte2Items(), ++ContaScatti)) {
         Risposta = RispostaNonLoSo;
         Uscita();
     }

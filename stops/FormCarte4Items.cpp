@@ -80,9 +80,7 @@ void FormCarte4Items::Form_Load()
     }
     prova::ritrattoDelGiocatore(cmdRisposta[0]);
     LblInfo.setCaption(Messaggio);
-    PicBonus.setPicture(ui::loadResBitmap(prova::scalaCarte4Items().front().bitmap));
-    PicBonus.refresh();
-    Premio = prova::scalaCarte4Items().front().premio;
+    prova::mostraPrimoGradino(PicBonus, prova::scalaCarte4Items());
     refresh();
     RitagliaForm();
 }
@@ -126,13 +124,7 @@ void FormCarte4Items::cmdRisposta_Click(int Index)
 
 void FormCarte4Items::Timer1_Timer()
 {
-    ++ContaScatti;
-    const prova::Scatto s = prova::scattoPremio(prova::scalaCarte4Items(), ContaScatti);
-    if (s.suono)
-        Suona(QStringLiteral("215"));
-    if (s.cosa == prova::Scatto::NuovoPremio) {
-        prova::mostraGradino(PicBonus, s.gradino);
-    } else if (s.cosa == prova::Scatto::TempoScaduto) {
+    if (prova::avanzaPremio(PicBonus, prova::scalaCarte4Items(), ++ContaScatti)) {
         Risposta = EsitoRinuncia;
         Uscita();
     }

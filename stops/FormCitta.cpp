@@ -61,13 +61,6 @@ FormCitta::FormCitta() : FormOf(497, 377)
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-cLoadResPicture& FormCitta::caricatore()
-{
-    if (!caricatore_)
-        caricatore_ = std::make_unique<cLoadResPicture>();
-    return *caricatore_;
-}
-
 void FormCitta::Form_Load()
 {
     const CartaCitta::Apertura apertura =
@@ -75,7 +68,7 @@ void FormCitta::Form_Load()
     GiocatoreDiTurno = apertura.giocatore;
 
     try {
-        setPicture(caricatore().LoadResPicture(PrimaFoto + CittaCliccata, QStringLiteral("CUSTOM")));
+        setPicture(cLoadResPicture().LoadResPicture(PrimaFoto + CittaCliccata, QStringLiteral("CUSTOM")));
     } catch (const PictureLoadError& e) {
         // The player is told why; the card then closes as soon as it shows,
         // and a surprise that waits stays for later.
@@ -148,10 +141,9 @@ void FormCitta::chiudi()
 
 void FormCitta::Timer1_Timer()
 {
-    const CartaCitta::PosePulsanti pose = CartaCitta::pulsazione(fase_);
-    const QRect& u = pose.uscita;
-    const QRect& s = pose.sorpresa;
-    cmdExit.move(u.x(), u.y(), u.width(), u.height());
-    CmdSorpresa.move(s.x(), s.y(), s.width(), s.height());
-    fase_ = !fase_;
+    // Opposite phases: the parcel grows first, the exit after it.
+    const bool avvio = CmdSorpresa.size() == cmdExit.size();
+    puntatore::pulsa(CmdSorpresa, 16, 304, 54, 58);
+    if (!avvio)
+        puntatore::pulsa(cmdExit, 424, 304, 54, 58);
 }

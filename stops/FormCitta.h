@@ -12,8 +12,6 @@
 
 #include <QString>
 
-#include <memory>
-
 class FormCitta : public ui::FormOf<FormCitta> {
 public:
     FormCitta();
@@ -41,9 +39,6 @@ public:
 private:
     // The card's way out: the flag the board reads, then the hand-back.
     void chiudi();
-    cLoadResPicture& caricatore();
 
-    std::unique_ptr<cLoadResPicture> caricatore_;
-    bool fase_ = false;
     QString erroreFoto_;
 };

@@ -81,13 +81,7 @@ void FormImprevisti::Form_Load()
     const int cur = GiocatoreDiTurno == 2 ? 2 : 1;
     const int k = mod_Messaggi::NumeroImprevisto;
 
-    // The page's own thin frame, kept on its drawing surface.
-    const int sw = width();
-    const int sh = height();
-    line(0, 0, 0, sh - 1, Nero);
-    line(0, sh - 1, sw - 1, sh - 1, Nero);
-    line(sw - 1, sh - 1, sw - 1, 0, Nero);
-    line(sw - 1, 0, 0, 0, Nero);
+    paginaGiornale::filetto(*this);
 
     cmdRisposta.setPicture(ui::loadResBitmap(Ritratto[cur]));
     lblGiornale[0].setCaption(ui::loadResString(Imprevisti::idTitolo(k)).toUpper());
@@ -120,11 +114,8 @@ void FormImprevisti::Form_Load()
 
 void FormImprevisti::Form_Activate()
 {
-    if (!FormQuabel::loaded())
-        return;
-    FormQuabel& tabellone = FormQuabel::get();
-    tabellone.cmdExit.hide();
-    tabellone.refresh();
+    if (FormQuabel::loaded())
+        dialogo::NascondiEsciTabellone();
 }
 
 void FormImprevisti::Timer1_Timer()
@@ -137,7 +128,7 @@ void FormImprevisti::Timer1_Timer()
         return;
     }
     Timer1.setInterval(IntervalloPulsazione);
-    puntatore::pulsa(cmdRisposta, 318, 358, 54, 58);
+    paginaGiornale::pulsaChiudi(cmdRisposta);
 }
 
 void FormImprevisti::cmdRisposta_Click()

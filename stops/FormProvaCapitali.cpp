@@ -39,14 +39,20 @@ QString FormProvaCapitali::Domanda()
     return provaMappa::rigaCapitale(mod_Quabel::Nome[mod_Quabel::GiocatoreDiTurno], d.frase);
 }
 
+void FormProvaCapitali::mostraNome(const QString& nome)
+{
+    if (LblCitta.caption() != nome)
+        LblCitta.setCaption(nome);
+}
+
 void FormProvaCapitali::cmdcitta_MouseMove(int Index)
 {
     ProvaMappa::cmdcitta_MouseMove(Index);
-    LblCitta.setCaption(FormQuabel::get().Label1[Index].caption());
+    mostraNome(FormQuabel::get().Label1[Index].caption());
 }
 
 void FormProvaCapitali::Form_MouseMove()
 {
-    LblCitta.setCaption(QString());
+    mostraNome(QString());
     LblCitta.show();
 }

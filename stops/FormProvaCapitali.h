@@ -19,4 +19,8 @@ public:
 
 protected:
     QString Domanda() override;
+
+private:
+    // Sets LblCitta's caption unless it already reads `nome`.
+    void mostraNome(const QString& nome);
 };

@@ -2,6 +2,7 @@
 #include "stops/FormProvaOrdinamento.h"
 
 #include "board/FormQuabel.h"
+#include "board/ModelloDialogo.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "ui/Blit.h"
@@ -86,8 +87,6 @@ FormProvaOrdinamento::FormProvaOrdinamento() : FinestraProva(800, 600)
     nomi.setUnderline(true);
     PicCaricamento.setDrawFont(nomi);
     PicCaricamento.hide();
-    PicFormatOriginale.setAutoSize(true);
-    PicFormatOriginale.hide();
 
     cmdRisposta.move(PostoRinuncia.x(), PostoRinuncia.y(), prova::BottonePiccolo.width(),
                      prova::BottonePiccolo.height());
@@ -105,8 +104,7 @@ void FormProvaOrdinamento::Form_Load()
 {
     using namespace mod_Quabel;
     Suona(QStringLiteral("117"));
-    prova::nascondiEsciTabellone();
-    PicFormatOriginale.cls();
+    dialogo::NascondiEsciTabellone();
 
     const std::array<int, 9> citta =
         ordinamento::cittaDellaSerie(ui::loadResString(900 + mod_Messaggi::SerieOrdinamento));
@@ -123,16 +121,13 @@ void FormProvaOrdinamento::Form_Load()
 
 void FormProvaOrdinamento::FotoEtichettata(int i, int citta)
 {
-    const QImage foto = CaricaFoto(400 + citta);
-    if (!foto.isNull())
-        PicFormatOriginale.setPicture(foto);
-    PicFormatOriginale.refresh();
+    const QImage foto = CaricaFoto(400 + citta).convertToFormat(QImage::Format_RGB32);
 
     // The whole photo reduced into the work surface, area-averaged.
     PicCaricamento.cls();
     if (!foto.isNull())
-        ui::stretchBlt(PicCaricamento.canvas(), QRect(QPoint(0, 0), PicCaricamento.canvas().size()),
-                       PicFormatOriginale.picture(), PicFormatOriginale.picture().rect());
+        ui::stretchBlt(PicCaricamento.canvas(), QRect(QPoint(0, 0), PicCaricamento.canvas().size()), foto,
+                       foto.rect());
     PicCaricamento.canvasChanged();
 
     // The name twice, a black shadow under the yellow (red in the centre);
@@ -180,16 +175,6 @@ void FormProvaOrdinamento::AvviaProva()
 
 void FormProvaOrdinamento::Form_Unload()
 {
-    DisableTrap();
-}
-
-void FormProvaOrdinamento::EnableTrap()
-{
-    motore.EnableTrap();
-}
-
-void FormProvaOrdinamento::DisableTrap()
-{
     motore.DisableTrap();
 }
 
@@ -204,16 +189,6 @@ void FormProvaOrdinamento::cmdRisposta_Click()
 {
     mod_Messaggi::Risposta = mod_Messaggi::EsitoRinuncia;
     Uscita(prova::Tabellone::EsciVisibileEAggiornato);
-}
-
-void FormProvaOrdinamento::picTassello_Click()
-{
-    motore.Lascia();
-}
-
-void FormProvaOrdinamento::picTassello_MouseMove(int, int, int X, int Y)
-{
-    motore.Segui(X, Y);
 }
 
 void FormProvaOrdinamento::Picture2_MouseDown(int Index, int Button, int, int X, int Y)

@@ -43,11 +43,8 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    void EnableTrap();
     void Form_MouseDown(int Button, int Shift, int X, int Y);
     void cmdRisposta_Click();
-    void picTassello_Click();
-    void picTassello_MouseMove(int Button, int Shift, int X, int Y);
     void Picture2_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void Timer1_Timer();
 
@@ -56,12 +53,11 @@ public:
     // instruction panel above the cells, the give-up button above all.
     ui::PictureBox picOriginale{this};
     ui::ControlArray<ui::PictureBox> Picture2{
-        tessere::arrayCelle(picOriginale, tessere::GeometriaOrdinamento, 9, false)};
+        tessere::arrayCelle(picOriginale, tessere::GeometriaOrdinamento, 9)};
     ui::ControlArray<ui::PictureBox> PicControllo{
-        tessere::arrayCelle(picOriginale, tessere::GeometriaOrdinamento, 9, false)};
+        tessere::arrayCelle(picOriginale, tessere::GeometriaOrdinamento, 9)};
     ui::PictureBox picTassello{&picOriginale};
     ui::PictureBox PicCaricamento{&picOriginale};
-    ui::PictureBox PicFormatOriginale{this};
     ui::Button cmdRisposta{this};
     ui::Timer Timer1{this, 500};
 
@@ -75,7 +71,6 @@ protected:
     void AvviaProva() override;
 
 private:
-    void DisableTrap();
     void Risolto();
     // Builds the labelled photo of cell i on the work surface and copies it
     // onto the board.

@@ -1,6 +1,7 @@
 // The photo puzzle.
 #include "stops/FormProvaPuzzle.h"
 
+#include "board/ModelloDialogo.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "ui/Resources.h"
@@ -105,7 +106,7 @@ void FormProvaPuzzle::Form_Load()
 {
     using namespace mod_Quabel;
     Suona(QStringLiteral("117"));
-    prova::nascondiEsciTabellone();
+    dialogo::NascondiEsciTabellone();
     const ui::Colour colore = ui::colourFromText(Colore[GiocatoreDiTurno]);
     puzzle::DisegnaCornice(*this, width(), height(), colore);
     prova::ritrattoDelGiocatore(cmdRisposta);
@@ -114,7 +115,6 @@ void FormProvaPuzzle::Form_Load()
     LblInfo.setCaption(puzzle::istruzioni(ProvaFinale, mod_Messaggi::Messaggio));
     LblTitolo.setCaption(puzzle::titolo(ProvaFinale, ui::loadResString(400 + posizione)));
     const QImage quadro = CaricaFoto(ProvaFinale ? 500 : 400 + posizione);
-    picOriginale.cls();
     picOriginale.setBackColor(colore);
     if (!quadro.isNull()) {
         picOriginale.setPicture(quadro);
@@ -122,14 +122,6 @@ void FormProvaPuzzle::Form_Load()
                                             Qt::SmoothTransformation));
     }
     picOriginale.refresh();
-
-    const tessere::Geometria& g = tessere::GeometriaPuzzle;
-    picTassello.cls();
-    picTassello.move(0, 0, g.larghezza, g.altezza);
-    Picture2[g.celle()].cls();
-    Picture2[g.celle()].setTag(QString());
-    PicControllo[g.celle()].cls();
-    PicControllo[g.celle()].setTag(QString());
 
     // The cells take the colour the move started with.
     const ui::Colour coloreCelle =
@@ -146,16 +138,6 @@ void FormProvaPuzzle::AvviaProva()
 }
 
 void FormProvaPuzzle::Form_Unload()
-{
-    DisableTrap();
-}
-
-void FormProvaPuzzle::EnableTrap()
-{
-    motore.EnableTrap();
-}
-
-void FormProvaPuzzle::DisableTrap()
 {
     motore.DisableTrap();
 }
@@ -181,21 +163,6 @@ void FormProvaPuzzle::picOriginale_MouseMove(int X, int Y)
 {
     picOriginale.setMouseIcon(101);
     motore.SeguiSullaTavola(X, Y);
-}
-
-void FormProvaPuzzle::picTassello_Click()
-{
-    motore.Lascia();
-}
-
-void FormProvaPuzzle::picTassello_MouseMove(int, int, int X, int Y)
-{
-    motore.Segui(X, Y);
-}
-
-void FormProvaPuzzle::Picture2_MouseDown(int Index, int Button, int, int X, int Y)
-{
-    motore.Solleva(Index, Button, X, Y);
 }
 
 void FormProvaPuzzle::Risolto()

@@ -38,14 +38,10 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    void EnableTrap();
     void Form_MouseDown(int Button, int Shift, int X, int Y);
     void cmdRisposta_Click();
     void picOriginale_MouseDown();
     void picOriginale_MouseMove(int X, int Y);
-    void picTassello_Click();
-    void picTassello_MouseMove(int Button, int Shift, int X, int Y);
-    void Picture2_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void Timer1_Timer();
 
     // The guide's frame and the guide, the title and the instructions are
@@ -58,9 +54,9 @@ public:
     ui::Label LblInfo{this};
     ui::PictureBox picOriginale{this};
     ui::ControlArray<ui::PictureBox> Picture2{
-        tessere::arrayCelle(picOriginale, tessere::GeometriaPuzzle, 12, false)};
+        tessere::arrayCelle(picOriginale, tessere::GeometriaPuzzle, 12)};
     ui::ControlArray<ui::PictureBox> PicControllo{
-        tessere::arrayCelle(picOriginale, tessere::GeometriaPuzzle, 12, false)};
+        tessere::arrayCelle(picOriginale, tessere::GeometriaPuzzle, 12)};
     ui::PictureBox picTassello{&picOriginale};
     // Made after the time bar, so the give-up button lies above it.
     ui::PictureBox Linea{this};
@@ -73,6 +69,5 @@ protected:
     void AvviaProva() override;
 
 private:
-    void DisableTrap();
     void Risolto();
 };

@@ -1,7 +1,7 @@
 // The card-turn animation.
 #include "stops/FormRotazioneCarta.h"
 
-#include "board/FormQuabel.h"
+#include "board/ModelloDialogo.h"
 #include "state/mod_FormTrasparente.h"
 #include "state/mod_Quabel.h"
 #include "ui/Blit.h"
@@ -40,9 +40,7 @@ void FormRotazioneCarta::Pausa()
 void FormRotazioneCarta::Form_Activate()
 {
     // The snapshot must not show the board's exit button.
-    FormQuabel& tabellone = FormQuabel::get();
-    tabellone.cmdExit.hide();
-    tabellone.refresh();
+    dialogo::NascondiEsciTabellone();
 
     mod_FormTrasparente::RendiTrasparente(*this);
     mod_Quabel::Suona(QStringLiteral("103"));
@@ -51,7 +49,6 @@ void FormRotazioneCarta::Form_Activate()
     ui::bitBlt(PicBGround.canvas(), 0, 0, sfondo.width(), sfondo.height(), canvas(), sfondo.x(), sfondo.y(),
                ui::Rop::SrcCopy);
     PicBGround.canvasChanged();
-    PicBGround.refresh();
 
     for (const Fotogramma& f : fotogrammi()) {
         if (f.ripristina)
@@ -71,7 +68,6 @@ void FormRotazioneCarta::ripristinaSfondo()
     ui::bitBlt(canvas(), sfondo.x(), sfondo.y(), sfondo.width(), sfondo.height(), PicBGround.canvas(), 0, 0,
                ui::Rop::SrcCopy);
     canvasChanged();
-    refresh();
 }
 
 void FormRotazioneCarta::disegna(const Fotogramma& f)

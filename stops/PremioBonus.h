@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/Money.h"
+#include "stops/DisposizioneBanconote.h"
 
 #include <QPolygon>
 #include <QString>
@@ -12,9 +13,9 @@
 namespace PremioBonus {
 
 // Catalogue bitmaps: the two notes, then the eight coins from 2 € down to 1 cent.
-inline constexpr int Banconota10 = 204;
-inline constexpr int Banconota5 = 205;
-inline constexpr int PrimaMoneta = 206;
+using DisposizioneBanconote::Banconota10;
+using DisposizioneBanconote::Banconota5;
+inline constexpr int PrimaMoneta = DisposizioneBanconote::Moneta2;
 inline constexpr int UltimaMoneta = 213;
 inline constexpr int NumeroMonete = 4;
 

@@ -2,6 +2,7 @@
 #include "stops/ProvaMappa.h"
 
 #include "board/Caselle.h"
+#include "board/ModelloDialogo.h"
 #include "ui/Resources.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void costruisci(const Controlli& c, Tipo tipo)
 
 void carica(const Controlli& c, const QString& domanda)
 {
-    prova::nascondiEsciTabellone();
+    dialogo::NascondiEsciTabellone();
     const QImage stella = ui::loadResBitmap(BitmapStella);
     for (int i = 0; i < NumeroBottoni; ++i)
         if (stellata(i))

@@ -53,19 +53,15 @@ std::unique_ptr<ui::PictureBox> clonaCella(const ui::PictureBox& design)
     auto cella = std::make_unique<ui::PictureBox>(design.parentWidget());
     cella->resize(design.size());
     cella->setBackColor(design.backColor());
-    if (design.testAttribute(Qt::WA_SetCursor))
-        cella->setCursor(design.cursor());
     return cella;
 }
 
-ui::ControlArray<ui::PictureBox> arrayCelle(ui::PictureBox& tavola, const Geometria& g, int indice, bool mano)
+ui::ControlArray<ui::PictureBox> arrayCelle(ui::PictureBox& tavola, const Geometria& g, int indice)
 {
     ui::ControlArray<ui::PictureBox> a(clonaCella);
     ui::PictureBox& design = a.add(indice, std::make_unique<ui::PictureBox>(&tavola));
     design.move(0, 0, g.larghezza, g.altezza);
     design.hide();
-    if (mano)
-        design.setMouseIcon(puntatore::Mano);
     return a;
 }
 
@@ -123,7 +119,6 @@ void MotoreTessere::CreaCelle(ui::Colour sfondoCelle)
         c.show();
         collegaCella(i);
     }
-    CelleUsate.assign(static_cast<std::size_t>(g_.celle()), 0);
 }
 
 void MotoreTessere::CopiaRiferimenti(ui::Colour riempimento)
@@ -140,7 +135,6 @@ void MotoreTessere::CopiaRiferimenti(ui::Colour riempimento)
 
 void MotoreTessere::Mescola(const std::function<double()>& estrai)
 {
-    CelleUsate.assign(static_cast<std::size_t>(g_.celle()), 0);
     const std::vector<int> pezzi = mescola(g_, estrai);
     for (int i = 0; i < g_.celle(); ++i) {
         const int k = pezzi[static_cast<std::size_t>(i)];
@@ -148,7 +142,6 @@ void MotoreTessere::Mescola(const std::function<double()>& estrai)
         ui::bitBlt(c.canvas(), 0, 0, g_.larghezza, g_.altezza, riferimenti_[k].canvas(), 0, 0, ui::Rop::SrcCopy);
         c.setTag(QString::number(k));
         c.refresh();
-        CelleUsate[static_cast<std::size_t>(k)] = PezzoPiazzato;
     }
 }
 
@@ -199,7 +192,6 @@ void MotoreTessere::Segui(int x, int y)
     XTassello += x - XPresa;
     YTassello += y - YPresa;
     posaTassello();
-    tavola_.refresh();
 }
 
 void MotoreTessere::Lascia()

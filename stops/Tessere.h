@@ -18,10 +18,6 @@
 #include <span>
 #include <vector>
 
-namespace ui {
-class Form;
-}
-
 namespace tessere {
 
 // The numbers in which the two tile tests differ. Cells are numbered row by
@@ -104,9 +100,6 @@ bool risolto(std::span<const QString> tagCelle, std::span<const QString> tagRife
 // then reach every edge of the board but never pass it.
 QRect rettangoloTrappola(const QRect& tavolaSulloSchermo, QPoint presa, QSize tassello);
 
-// Marks a piece already placed in CelleUsate.
-inline constexpr int PezzoPiazzato = 777;
-
 // The engine at work on a window's controls: the board, the cells (with
 // the hold buffer as the array's design element), the hidden reference
 // copies and the floating tile. The window keeps the controls; the engine
@@ -130,14 +123,14 @@ public:
     // No tile floats; positions and offsets back to 0.
     void Azzera();
 
-    // Picture2_MouseDown: the lift.
+    // A press on cell `indice`: the lift.
     void Solleva(int indice, int bottone, int x, int y);
-    // picTassello_MouseMove: the floating tile follows the pointer.
+    // A move on the floating tile: it follows the pointer.
     void Segui(int x, int y);
     // A pointer move at (x, y) on the board beside the floating tile (a
     // quick flick) brings the tile back under the pointer.
     void SeguiSullaTavola(int x, int y);
-    // picTassello_Click: the drop; then the solved check.
+    // A click on the floating tile: the drop; then the solved check.
     void Lascia();
     // Whether every cell shows its own piece.
     bool Risolto() const;
@@ -152,7 +145,6 @@ public:
     int YTassello = 0;
     int XPresa = 0;
     int YPresa = 0;
-    std::vector<int> CelleUsate;
 
     // The window's own steps: before a lift (the ordering test hides its
     // panel) and on a solved grid (success display, answer, exit).
@@ -180,12 +172,12 @@ private:
 };
 
 // The cloner of the cell arrays: a new element copies the design
-// element's size, colours and pointer.
+// element's size and back colour.
 std::unique_ptr<ui::PictureBox> clonaCella(const ui::PictureBox& design);
 // A cell array on the board with its hidden design element `indice` (the
-// hold buffer, or the spare reference copy) of the cell size, with the
-// hand pointer if `mano`. Made where the window's member stands, so that
-// the controls made after it (the floating tile) lie above every cell.
-ui::ControlArray<ui::PictureBox> arrayCelle(ui::PictureBox& tavola, const Geometria& g, int indice, bool mano);
+// hold buffer, or the spare reference copy) of the cell size. Made where the
+// window's member stands, so that the controls made after it (the floating
+// tile) lie above every cell.
+ui::ControlArray<ui::PictureBox> arrayCelle(ui::PictureBox& tavola, const Geometria& g, int indice);
 
 } // namespace tessere

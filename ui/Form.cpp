@@ -46,18 +46,23 @@ void Form::discardHalfLoaded()
     if (unloaded_)
         return;
     unloaded_ = true;
+    teardown();
+    // The failure is on its way to the handler boundary: no game handler
+    // (an activation that would start a move, say) runs meanwhile.
+    Stage::get().settleActive();
+}
+
+void Form::teardown()
+{
     for (Timer* t : timers_)
         t->stop();
     forgetInstance();
-    Stage& stage = Stage::get();
     shown_ = false;
     QWidget::hide();
+    Stage& stage = Stage::get();
     stage.quitModal(this);
     stage.forget(this);
     deleteLater();
-    // The failure is on its way to the handler boundary: no game handler
-    // (an activation that would start a move, say) runs meanwhile.
-    stage.settleActive();
 }
 
 void Form::show()
@@ -118,20 +123,8 @@ void Form::unload()
         return;
     unloaded_ = true;
     Form_Unload();
-    for (Timer* t : timers_)
-        t->stop();
-    forgetInstance();
-    Stage& stage = Stage::get();
-    if (shown_) {
-        shown_ = false;
-        QWidget::hide();
-        stage.drop(this);
-    }
-    stage.quitModal(this);
-    stage.forget(this);
-    // Handlers of this window may still be running: free it afterwards.
-    deleteLater();
-    stage.updateActive();
+    teardown();
+    Stage::get().updateActive();
 }
 
 void Form::moveTo(int left, int top)

@@ -80,6 +80,10 @@ private:
     void present(bool modal);
     // Frees a window whose Form_Load failed, without running its handlers.
     void discardHalfLoaded();
+    // What every unload does: timers stopped, the instance forgotten, the
+    // window hidden, out of every modal run and of the stage, freed later
+    // (handlers of this window may still be running).
+    void teardown();
     bool shown_ = false;
     bool unloaded_ = false;
     bool loaded_ = false;
