@@ -41,11 +41,10 @@ private:
     std::mt19937_64 engine_;
 };
 
-// Sounds are only counted: the games are silent and take no time.
-class SuoniContati : public ui::SoundBackend {
+// The games are silent, and a waited sound takes no time.
+class Silenzio : public ui::SoundBackend {
 public:
-    void play(const QString&, bool) override { ++suonati; }
-    long long suonati = 0;
+    void play(const QString&, bool) override {}
 };
 
 Money euro(double e)
@@ -126,12 +125,23 @@ QString soldi(const std::array<Money, 3>& g)
     return QStringLiteral("%1 / %2").arg(formatMoney(g[1], QLocale::c()), formatMoney(g[2], QLocale::c()));
 }
 
+// The players whose portrait the board offers to click.
+std::vector<int> ritrattiOfferti(FormQuabel& t)
+{
+    std::vector<int> offerti;
+    for (int p = 1; p <= 2; ++p) {
+        if (t.cmdRitratto[p].isVisibleTo(&t))
+            offerti.push_back(p);
+    }
+    return offerti;
+}
+
 } // namespace
 
 Autoplay::Autoplay(unsigned seme, int primaPartita) : seme_(seme), scelte_(seme), partita_(primaPartita)
 {
     ui::setPauseScale(0);
-    ui::setSoundBackend(std::make_unique<SuoniContati>());
+    ui::setSoundBackend(std::make_unique<Silenzio>());
     ui::setProgramEnd([this] { fine_ = true; });
     ui::setYesNoBox([this](const QString&, const QString&) {
         if (risposteUscita_.empty())
@@ -185,17 +195,18 @@ void Autoplay::giocaPartita()
 {
     ++partita_;
     ++conteggi_.games;
-    fine_ = interrotta_ = finaleSenzaPuzzle_ = inCerimonia_ = false;
+    fine_ = interrotta_ = inCerimonia_ = false;
     mosseDellaPartita_ = 0;
     sceltePremiazione_.clear();
     risposteUscita_.clear();
     ui::resetForTests();
     mod_Quabel::resetToStart();
     mod_Messaggi::resetToStart();
-    ui::setRandomSource(std::make_unique<Semeato>(std::uint64_t(seme_) * 1000003u + std::uint64_t(partita_)));
-    // The player's choices too depend only on the seed and the game's number,
-    // so a game plays the same in any share of a parallel run.
-    scelte_.seed((std::uint64_t(seme_) * 1000003u + std::uint64_t(partita_)) ^ 0x9E3779B97F4A7C15ull);
+    // The game's draws and the player's choices depend only on the seed and
+    // the game's number, so a game plays the same in any share of a parallel run.
+    const std::uint64_t semePartita = std::uint64_t(seme_) * 1000003u + std::uint64_t(partita_);
+    ui::setRandomSource(std::make_unique<Semeato>(semePartita));
+    scelte_.seed(semePartita ^ 0x9E3779B97F4A7C15ull);
 
     ui::dispatch([] { FormSfondo::get(); });
     registrazione();
@@ -207,7 +218,7 @@ void Autoplay::giocaPartita()
     FormQuabel& t = FormQuabel::get();
     preparaTabellone(t);
     controllaTraMosse(t);
-    while (!fine_ && !interrotta_ && !finaleSenzaPuzzle_) {
+    while (!fine_ && !interrotta_) {
         if (mosseDellaPartita_ >= MosseMassime) {
             violazione(QStringLiteral("the game is longer than %1 moves").arg(MosseMassime));
             break;
@@ -274,17 +285,6 @@ void Autoplay::preparaTabellone(FormQuabel& t)
             originale();
             rispostaProva_ = Risposta;
             premioProva_ = Premio;
-        };
-    } else {
-        // Without the puzzle window the final cannot be played: the game
-        // ends when a player reaches the last square (the move gives up).
-        p.puzzle = [this] {
-            prova_ = Prova::Puzzle;
-            provaFinale_ = ProvaFinale;
-            if (ProvaFinale)
-                finaleSenzaPuzzle_ = true;
-            Risposta = EsitoRinuncia;
-            rispostaProva_ = EsitoRinuncia;
         };
     }
     if (p.imprevisto) {
@@ -361,11 +361,7 @@ void Autoplay::unaMossa(FormQuabel& t)
             return;
     }
 
-    std::vector<int> offerti;
-    for (int p = 1; p <= 2; ++p) {
-        if (t.cmdRitratto[p].isVisibleTo(&t))
-            offerti.push_back(p);
-    }
+    const std::vector<int> offerti = ritrattiOfferti(t);
     if (offerti.empty()) {
         violazione(QStringLiteral("no portrait to click"));
         interrotta_ = true;
@@ -533,11 +529,7 @@ void Autoplay::controllaTraMosse(FormQuabel& t)
                        .arg(GruzzoloCambiato));
     if (t.TurnoInCorso)
         violazione(QStringLiteral("the board still thinks a turn runs"));
-    std::vector<int> offerti;
-    for (int p = 1; p <= 2; ++p) {
-        if (t.cmdRitratto[p].isVisibleTo(&t))
-            offerti.push_back(p);
-    }
+    const std::vector<int> offerti = ritrattiOfferti(t);
     const bool atteso = GiocatoreDiTurno == 0 ? offerti.size() == 2
                                               : offerti.size() == 1 && offerti.front() == GiocatoreDiTurno;
     if (!atteso)

@@ -72,7 +72,6 @@ private:
     // What the running game has done so far.
     bool fine_ = false;              // the program ended (the ceremony's yes)
     bool interrotta_ = false;        // stuck or failed: the game is given up
-    bool finaleSenzaPuzzle_ = false; // the last square reached with no puzzle window
     bool inCerimonia_ = false;
     int mosseDellaPartita_ = 0;
 
@@ -88,8 +87,6 @@ private:
     Money premioBonus_;
     Soldi primaDellaPagina_{};
     Soldi dopoLaPagina_{};
-    Soldi primaDegliEffetti_{};
-    Soldi dopoGliEffetti_{};
     int imprevisto_ = -1;
     bool pacco_ = false;
     QPointer<ui::Form> ultimaBanconote_;

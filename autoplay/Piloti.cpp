@@ -9,42 +9,20 @@
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
 #include "stops/FormBanconote.h"
+#include "stops/FormBonus.h"
+#include "stops/FormCarte2Items.h"
+#include "stops/FormCarte4Items.h"
+#include "stops/FormCitta.h"
+#include "stops/FormImprevisti.h"
+#include "stops/FormProvaCapitali.h"
+#include "stops/FormProvaCitta.h"
+#include "stops/FormProvaOrdinamento.h"
+#include "stops/FormProvaPuzzle.h"
 #include "stops/FormSovrapposizioni.h"
 #include "ui/Events.h"
 #include "ui/Form.h"
 #include "ui/Program.h"
 #include "ui/Stage.h"
-
-#if __has_include("stops/FormCitta.h")
-#include "stops/FormCitta.h"
-#define AUTOPLAY_CITTA 1
-#endif
-#if __has_include("stops/FormBonus.h")
-#include "stops/FormBonus.h"
-#define AUTOPLAY_BONUS 1
-#endif
-#if __has_include("stops/FormImprevisti.h")
-#include "stops/FormImprevisti.h"
-#define AUTOPLAY_IMPREVISTI 1
-#endif
-#if __has_include("stops/FormCarte4Items.h")
-#include "stops/FormCarte4Items.h"
-#define AUTOPLAY_CARTE4 1
-#endif
-#if __has_include("stops/FormCarte2Items.h")
-#include "stops/FormCarte2Items.h"
-#define AUTOPLAY_CARTE2 1
-#endif
-#if __has_include("stops/FormProvaCitta.h") && __has_include("stops/FormProvaCapitali.h")
-#include "stops/FormProvaCapitali.h"
-#include "stops/FormProvaCitta.h"
-#define AUTOPLAY_MAPPE 1
-#endif
-#if __has_include("stops/FormProvaOrdinamento.h") && __has_include("stops/FormProvaPuzzle.h")
-#include "stops/FormProvaOrdinamento.h"
-#include "stops/FormProvaPuzzle.h"
-#define AUTOPLAY_TESSERE 1
-#endif
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -79,7 +57,6 @@ void sposta(QWidget& w, QPoint dove)
     QApplication::sendEvent(&w, &e);
 }
 
-#ifdef AUTOPLAY_TESSERE
 // One swap that puts a tile home, as the player does it: a press on the
 // cell that holds the piece, the floating tile carried over the cell it
 // belongs to, a click on it. False when every piece is home.
@@ -105,7 +82,6 @@ bool unoScambio(tessere::MotoreTessere& motore, ui::ControlArray<ui::PictureBox>
     }
     return false;
 }
-#endif
 
 } // namespace
 
@@ -180,7 +156,6 @@ bool Autoplay::agisci(ui::Form& finestra)
         clic(f->cmdRisposta[scelta]);
         return true;
     }
-#ifdef AUTOPLAY_CITTA
     // The city card: the parcel first when there is one, then the close.
     if (auto* f = dynamic_cast<FormCitta*>(&finestra)) {
         if (f->CmdSorpresa.isVisibleTo(f)) {
@@ -192,22 +167,16 @@ bool Autoplay::agisci(ui::Form& finestra)
         }
         return true;
     }
-#endif
-#ifdef AUTOPLAY_BONUS
     // The bonus: its portrait button closes it.
     if (auto* f = dynamic_cast<FormBonus*>(&finestra)) {
         clic(f->cmdRisposta);
         return true;
     }
-#endif
-#ifdef AUTOPLAY_IMPREVISTI
     // The newspaper: read, then closed with the portrait button.
     if (auto* f = dynamic_cast<FormImprevisti*>(&finestra)) {
         clic(f->cmdRisposta);
         return true;
     }
-#endif
-#ifdef AUTOPLAY_CARTE4
     // The four cards: the three that fit the question, one per tick, or
     // the one that does not; now and then "non lo so".
     if (auto* f = dynamic_cast<FormCarte4Items*>(&finestra)) {
@@ -230,8 +199,6 @@ bool Autoplay::agisci(ui::Form& finestra)
         }
         return true;
     }
-#endif
-#ifdef AUTOPLAY_CARTE2
     // True or false: the expected answer, or the other one; now and then
     // "non lo so".
     if (auto* f = dynamic_cast<FormCarte2Items*>(&finestra)) {
@@ -243,8 +210,6 @@ bool Autoplay::agisci(ui::Form& finestra)
         clic(f->cmdRisposta[scelta]);
         return true;
     }
-#endif
-#ifdef AUTOPLAY_MAPPE
     // The map tests: the city asked, or another city on the map; now and
     // then the give-up.
     const auto mappa = [this](auto& f, int giusta) {
@@ -269,8 +234,6 @@ bool Autoplay::agisci(ui::Form& finestra)
         mappa(*f, DomandaProvaCapitali);
         return true;
     }
-#endif
-#ifdef AUTOPLAY_TESSERE
     // The tile tests: solved swap by swap, or given up (their only wrong
     // answer is the time running out).
     const auto tessere = [this](auto& f) {
@@ -294,6 +257,5 @@ bool Autoplay::agisci(ui::Form& finestra)
         tessere(*f);
         return true;
     }
-#endif
     return false;
 }

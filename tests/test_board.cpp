@@ -8,7 +8,6 @@
 #include "board/Mossa.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
-#include "stops/FormBanconote.h"
 #include "stops/FormSovrapposizioni.h"
 #include "ui/Audio.h"
 #include "ui/Pause.h"
@@ -17,7 +16,6 @@
 
 #include "Supporto.h"
 
-#include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,12 +26,6 @@ using namespace mod_Quabel;
 using namespace mod_Messaggi;
 
 namespace {
-
-// The draw that deals challenge r.
-double estrazione(int r)
-{
-    return (r + 0.5) / 9.0;
-}
 
 // Windows opened by the move engine, in order, and the penalty line each saw.
 QStringList aperte;
@@ -152,12 +144,6 @@ Mossa::Prove proveScriptate(int risposta, const QString& mancante = {})
     return p;
 }
 
-// A plain window: showing and unloading it gives the board one activation.
-class Copertura : public ui::FormOf<Copertura> {
-public:
-    Copertura() : FormOf(100, 100) {}
-};
-
 } // namespace
 
 class TestBoard : public QObject {
@@ -199,13 +185,12 @@ private slots:
 
 private:
     FormQuabel& tabellone() { return FormQuabel::get(); }
-    int suoni(const QString& nome) const;
     // A move of player g by d from where he stands, as the dice would start it.
     void muovi(int g, int d, int r, int rispostaEsatta = RispostaNonLoSo,
                std::optional<double> estrattoSorpresa = std::nullopt);
     void mostraScia(int g, int da, int a);
 
-    ui::RecordingSoundBackend* sounds_ = nullptr;
+    supporto::Registratore* sounds_ = nullptr;
     supporto::Copione* random_ = nullptr;
     QTimer* clicker_ = nullptr;
     int sceltaSovrapposizione_ = SceltaPagoEVado;
@@ -229,11 +214,13 @@ void TestBoard::init()
     clicker_ = new QTimer(this);
     clicker_->setInterval(0);
     connect(clicker_, &QTimer::timeout, this, [this] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
+        const auto vincita = [this] {
             if (allaVincita_)
                 std::exchange(allaVincita_, nullptr)();
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
-        } else if (FormSovrapposizioni::loaded() && FormSovrapposizioni::get().isShown()) {
+        };
+        if (supporto::chiudiVincita(vincita))
+            return;
+        if (FormSovrapposizioni::loaded() && FormSovrapposizioni::get().isShown()) {
             FormSovrapposizioni& f = FormSovrapposizioni::get();
             testiSovrapposizione_ = {Messaggio, f.Label2.caption(), f.Label3.caption()};
             QTest::mouseClick(&f.cmdRisposta[sceltaSovrapposizione_], Qt::LeftButton);
@@ -247,29 +234,13 @@ void TestBoard::cleanup()
     delete clicker_;
     clicker_ = nullptr;
     ui::resetForTests();
-    QLocale::setDefault(QLocale::c());
-}
-
-int TestBoard::suoni(const QString& nome) const
-{
-    const QString path = percorsoSuono(nome);
-    return int(std::count_if(sounds_->calls.begin(), sounds_->calls.end(),
-                             [&](const ui::RecordingSoundBackend::Call& c) { return c.path == path; }));
 }
 
 void TestBoard::muovi(int g, int d, int r, int rispostaEsatta, std::optional<double> estrattoSorpresa)
 {
-    FormQuabel& t = tabellone();
-    GiocatoreDiTurno = g;
-    TotaleDadi = d;
+    FormQuabel& t = supporto::mossaInCorso(g, d);
     RispostaEsatta = rispostaEsatta;
-    t.TurnoInCorso = true;
-    t.TimerCitta.stop();
-    t.TimerPrimo[1].stop();
-    t.TimerPrimo[2].stop();
-    t.cmdRitratto[1].hide();
-    t.cmdRitratto[2].hide();
-    random_->valori = {estrazione(r)};
+    random_->valori = {supporto::estrazioneProva(r)};
     if (estrattoSorpresa)
         random_->valori.push_back(*estrattoSorpresa);
     t.AggiornaPosizioniSulPercorso();
@@ -371,9 +342,7 @@ void TestBoard::labelsBesideTheirSquares()
     QVERIFY(t.Label1[3].isVisible());
     // The name shows the pointing hand, as its square does.
     const QPoint suNome = t.Label1[3].bounds().center();
-    QMouseEvent sopra(QEvent::MouseMove, QPointF(suNome), t.mapToGlobal(QPointF(suNome)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&t, &sopra);
+    supporto::muovi(&t, suNome);
     QCOMPARE(t.cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(t.cursor().hotSpot(), QPoint(12, 1));
 }
@@ -418,17 +387,17 @@ void TestBoard::activationDispatch()
     QFETCH(bool, cambiato);
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoRinuncia);
-    Copertura::get().show();
+    supporto::Copertura::get().show();
     Gruzzolo[1] = 12_euro;
     GruzzoloPrecedente[1] = 10_euro;
     TotaleDadi = 3;
-    random_->valori = {estrazione(0)};
+    random_->valori = {supporto::estrazioneProva(0)};
     SaltaAttivazione = salta;
     GiocatoreDiTurno = giocatore;
     RitornoDaCitta = ritorno;
     GruzzoloCambiato = cambiato;
 
-    Copertura::get().unload();
+    supporto::Copertura::get().unload();
 
     QTEST(SaltaAttivazione, "saltaDopo");
     QTEST(RitornoDaCitta, "ritornoDopo");
@@ -442,21 +411,21 @@ void TestBoard::wholeTurnRunsInsideOneActivation()
     FormQuabel& t = tabellone();
     t.prove = proveScriptate(EsitoGiusto);
     // Dice 4 and 2, then the four-card quiz.
-    random_->valori = {0.5, 0.2, estrazione(5)};
+    random_->valori = {0.5, 0.2, supporto::estrazioneProva(5)};
 
     QTest::mouseClick(&t.cmdRitratto[1], Qt::LeftButton);
 
     // When the click returns the whole move has run, once.
     QVERIFY(!Dadi::loaded());
     QCOMPARE(TotaleDadi, 6);
-    QCOMPARE(suoni(QStringLiteral("112")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("112")), 1);
     QCOMPARE(aperte, (QStringList{"rotazioneCarta", "carte4Items"}));
     QCOMPARE(Posizione[1], 6);
     QCOMPARE(Gruzzolo[1], 10_euro + 6_euro + 3_euro);
     QCOMPARE(t.lblGruzzolo[1].caption(), QStringLiteral("19,00 €"));
     QCOMPARE(t.lblGruzzolo[1].foreColor(), ui::Colour(0xFF00));
     QCOMPARE(t.lblGruzzolo[2].foreColor(), ui::Colour(0xFF));
-    QCOMPARE(suoni(QStringLiteral("116")), 6);
+    QCOMPARE(sounds_->quante(QStringLiteral("116")), 6);
     for (int k = 1; k <= 6; ++k)
         QVERIFY(t.Line1[k].isVisible());
     QVERIFY(!t.Line1[7].isVisible());
@@ -477,11 +446,11 @@ void TestBoard::wholeTurnRunsInsideOneActivation()
     QVERIFY(t.cmdExit.isVisible());
 
     // Player 2's roll is a move of his own.
-    random_->valori = {0.0, 0.0, estrazione(0)};
+    random_->valori = {0.0, 0.0, supporto::estrazioneProva(0)};
     QTest::mouseClick(&t.cmdRitratto[2], Qt::LeftButton);
     QCOMPARE(Posizione[2], 2);
     QCOMPARE(Posizione[1], 6);
-    QCOMPARE(suoni(QStringLiteral("112")), 2);
+    QCOMPARE(sounds_->quante(QStringLiteral("112")), 2);
     QCOMPARE(GiocatoreDiTurno, 1);
 }
 
@@ -495,7 +464,7 @@ void TestBoard::nestedWindowsEachGiveOneActivation()
     muovi(1, 5, 0);
 
     QCOMPARE(aperte, (QStringList{"ordinamento", "interna"}));
-    QCOMPARE(suoni(QStringLiteral("112")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("112")), 1);
     QCOMPARE(Posizione[1], 5);
     QCOMPARE(Gruzzolo[1], 17_euro);
     QCOMPARE(GiocatoreDiTurno, 2);
@@ -514,7 +483,7 @@ void TestBoard::exitAnsweredNoThenFirstRollMoves()
     QVERIFY(t.cmdExit.isVisible());
     QVERIFY(!SaltaAttivazione);
 
-    random_->valori = {0.5, 0.5, estrazione(0)};
+    random_->valori = {0.5, 0.5, supporto::estrazioneProva(0)};
     QTest::mouseClick(&t.cmdRitratto[2], Qt::LeftButton);
     QCOMPARE(Posizione[2], 8);
     QCOMPARE(GiocatoreDiTurno, 1);
@@ -532,7 +501,7 @@ void TestBoard::queuedClicksWhileCardOpensStartNothing()
 
     QCOMPARE(aperte, QStringList{"citta 5"});
     QVERIFY(!Dadi::loaded());
-    QCOMPARE(suoni(QStringLiteral("104")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("104")), 1);
     QCOMPARE(Posizione[1], 0);
     QCOMPARE(GiocatoreDiTurno, 1);
     QVERIFY(!RitornoDaCitta);
@@ -553,7 +522,7 @@ void TestBoard::queuedClicksWhileCardOpensStartNothing()
     t.TurnoInCorso = true;
     t.cmdcitta_Click(12);
     QCOMPARE(aperte.size(), 2);
-    QCOMPARE(suoni(QStringLiteral("104")), 2);
+    QCOMPARE(sounds_->quante(QStringLiteral("104")), 2);
 }
 
 void TestBoard::turnStartPutsTheBoardAtRest_data()
@@ -603,7 +572,7 @@ void TestBoard::turnStartPutsTheBoardAtRest()
     };
     if (ritratto) {
         allaVincita_ = osserva;
-        random_->valori = {0.5, 0.2, estrazione(0)};
+        random_->valori = {0.5, 0.2, supporto::estrazioneProva(0)};
         QTest::mouseClick(&t.cmdRitratto[1], Qt::LeftButton);
     } else {
         t.prove.citta = osserva;
@@ -692,13 +661,13 @@ void TestBoard::challengeDispatch()
     const bool cerimonia = aperte.contains(QStringLiteral("cerimonia"));
     QCOMPARE(t.TurnoInCorso, cerimonia);
     QCOMPARE(t.cmdRitratto[2].isVisible(), !cerimonia);
-    QCOMPARE(suoni(QStringLiteral("124")), posizione == partenza ? 1 : 0);
-    QCOMPARE(suoni(QStringLiteral("106")), (r >= 7 && risposta != 0 && risposta == esatta) ? 1 : 0);
+    QCOMPARE(sounds_->quante(QStringLiteral("124")), posizione == partenza ? 1 : 0);
+    QCOMPARE(sounds_->quante(QStringLiteral("106")), (r >= 7 && risposta != 0 && risposta == esatta) ? 1 : 0);
     // One step sound per square walked; the give-up exit adds one as the
     // turn passes, the last sound of the move.
     QFETCH(bool, rinuncia);
     const int passi = std::min(partenza + dadi, 99) - partenza;
-    QCOMPARE(suoni(QStringLiteral("116")), passi + (rinuncia ? 1 : 0));
+    QCOMPARE(sounds_->quante(QStringLiteral("116")), passi + (rinuncia ? 1 : 0));
     if (rinuncia)
         QCOMPARE(QFileInfo(sounds_->calls.back().path).completeBaseName(), QStringLiteral("116"));
 }
@@ -811,7 +780,7 @@ void TestBoard::lossHidesExactlyTheTrailWalked()
     QCOMPARE(t.cmdcitta[partenza].backColor(), ui::Colour(65280));
     QCOMPARE(t.cmdcitta[partenza].geometry(), QRect(t.XCasella[partenza] - 2, t.YCasella[partenza] - 2, 19, 19));
     QCOMPARE(t.PrBar[1].caption(), QStringLiteral("Giulia è a ") + Caselle::nome(partenza));
-    QCOMPARE(suoni(QStringLiteral("124")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("124")), 1);
     QCOMPARE(GiocatoreDiTurno, 2);
 }
 
@@ -869,7 +838,7 @@ void TestBoard::changeOfTurnSurprise()
     QCOMPARE(Sorpresa, sorpresaDopo);
     QTEST(t.LblSorpresa.caption(), "avviso");
     const bool annunciata = sorpresaDopo == SorpresaInAttesa && sorpresaPrima != SorpresaInAttesa;
-    QCOMPARE(suoni(QStringLiteral("231")), annunciata ? 1 : 0);
+    QCOMPARE(sounds_->quante(QStringLiteral("231")), annunciata ? 1 : 0);
     QCOMPARE(t.TimerSorpresa.isEnabled(), annunciata);
     QVERIFY(t.cmdRitratto[prossimo].isVisible());
     QVERIFY(t.TimerPrimo[prossimo].isEnabled());
@@ -1018,7 +987,7 @@ void TestBoard::surpriseAnnouncement()
     QCOMPARE(Sorpresa, sorpresa);
     QTEST(t.LblSorpresa.caption(), "avviso");
     QCOMPARE(t.TimerSorpresa.isEnabled(), sorpresa == 1);
-    QCOMPARE(suoni(QStringLiteral("231")), sorpresa == 1 ? 1 : 0);
+    QCOMPARE(sounds_->quante(QStringLiteral("231")), sorpresa == 1 ? 1 : 0);
 }
 
 void TestBoard::surpriseNoticeBlinksThenGoes()

@@ -9,7 +9,6 @@
 #include "state/mod_Quabel.h"
 #include "stops/Carte.h"
 #include "stops/FinestraProva.h"
-#include "stops/FormBanconote.h"
 #include "stops/FormCarte2Items.h"
 #include "stops/FormCarte4Items.h"
 #include "ui/Resources.h"
@@ -27,34 +26,9 @@ using namespace mod_Messaggi;
 
 namespace {
 
-// The draw that deals challenge r.
-double estrazione(int r)
-{
-    return (r + 0.5) / 9.0;
-}
-
-// Stands in for the dice window: its closing starts the move.
-class DadiFinti : public ui::FormOf<DadiFinti> {
-public:
-    DadiFinti() : FormOf(100, 100) {}
-};
-
 // Question set 0: cards 1 to 3 (Nizza, Marsiglia, Barcellona) fit, card 4
 // (Filippopoli) does not.
 constexpr int CartaIntrusaSet0 = 4;
-
-// A stand-in for the sound player that can look at the quiz while a sound
-// it waits for plays.
-class SuoniConAttesa : public supporto::Registratore {
-public:
-    void play(const QString& path, bool wait) override
-    {
-        supporto::Registratore::play(path, wait);
-        if (wait && durante)
-            durante();
-    }
-    std::function<void()> durante;
-};
 
 // The block of statements about square i whose answer is `esatta`, and the
 // draw that picks it.
@@ -104,8 +78,11 @@ private:
     // a digit clicks that answer button.
     void muovi(int d, int r, std::deque<double> estrazioni, const QString& copione);
     QStringList suoniDellaProva() const;
+    // Checks that the quiz closed with one activation of the board, which
+    // did nothing but clear the flag, and that the turn then passed.
+    void chiusaConUnaAttivazione();
 
-    SuoniConAttesa* sounds_ = nullptr;
+    supporto::Orecchio* sounds_ = nullptr;
     supporto::Copione* random_ = nullptr;
     QTimer* giocatore_ = nullptr;
     QString copione_;
@@ -117,7 +94,7 @@ private:
 
 void TestCarte::init()
 {
-    sounds_ = supporto::ripartenza<SuoniConAttesa>();
+    sounds_ = supporto::ripartenza<supporto::Orecchio>();
     random_ = supporto::usaCopione(supporto::Copione::Riserva{0.0});
     ui::setErrorReport([this](const QString& text) { errori_ << text; });
     supporto::dueGiocatori();
@@ -142,10 +119,8 @@ void TestCarte::init()
     giocatore_ = new QTimer(this);
     giocatore_->setInterval(0);
     connect(giocatore_, &QTimer::timeout, this, [this] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
+        if (supporto::chiudiVincita())
             return;
-        }
         if (recitato_)
             return;
         ui::Form* quiz = nullptr;
@@ -184,21 +159,12 @@ void TestCarte::cleanup()
     delete giocatore_;
     giocatore_ = nullptr;
     ui::resetForTests();
-    QLocale::setDefault(QLocale::c());
 }
 
 void TestCarte::muovi(int d, int r, std::deque<double> estrazioni, const QString& copione)
 {
-    FormQuabel& t = tabellone();
-    GiocatoreDiTurno = 1;
-    TotaleDadi = d;
-    t.TurnoInCorso = true;
-    t.TimerCitta.stop();
-    t.TimerPrimo[1].stop();
-    t.TimerPrimo[2].stop();
-    t.cmdRitratto[1].hide();
-    t.cmdRitratto[2].hide();
-    estrazioni.push_front(estrazione(r));
+    FormQuabel& t = supporto::mossaInCorso(1, d);
+    estrazioni.push_front(supporto::estrazioneProva(r));
     random_->valori = estrazioni;
     copione_ = copione;
     sounds_->calls.clear();
@@ -216,6 +182,16 @@ QStringList TestCarte::suoniDellaProva() const
             n << nome + (c.wait ? QStringLiteral("w") : QString());
     }
     return n;
+}
+
+void TestCarte::chiusaConUnaAttivazione()
+{
+    QCOMPARE(attivazioni_.mid(attivazioni_.indexOf(QStringLiteral("quiz"))),
+             (QStringList{QStringLiteral("quiz"), QStringLiteral("board")}));
+    QVERIFY(!SaltaAttivazione);
+    QCOMPARE(GiocatoreDiTurno, 2);
+    QVERIFY(!tabellone().TurnoInCorso);
+    QVERIFY(tabellone().cmdExit.isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -352,14 +328,7 @@ void TestCarte::fourCardAnswersAndTheMove()
     QCOMPARE(tabellone().lblGruzzolo[1].caption(), soldi);
     QCOMPARE(Posizione[1], posizione);
     QCOMPARE(suoniDellaProva(), suoni);
-    // The quiz closed with one activation of the board, which did nothing
-    // but clear the flag; the turn then passed.
-    QCOMPARE(attivazioni_.mid(attivazioni_.indexOf(QStringLiteral("quiz"))),
-             (QStringList{QStringLiteral("quiz"), QStringLiteral("board")}));
-    QVERIFY(!SaltaAttivazione);
-    QCOMPARE(GiocatoreDiTurno, 2);
-    QVERIFY(!tabellone().TurnoInCorso);
-    QVERIFY(tabellone().cmdExit.isVisible());
+    chiusaConUnaAttivazione();
     QVERIFY(!FormCarte4Items::loaded());
 }
 
@@ -412,12 +381,7 @@ void TestCarte::trueFalseAnswersAndTheMove()
     QCOMPARE(tabellone().lblGruzzolo[1].caption(), soldi);
     QCOMPARE(Posizione[1], posizione);
     QCOMPARE(suoniDellaProva(), suoni);
-    QCOMPARE(attivazioni_.mid(attivazioni_.indexOf(QStringLiteral("quiz"))),
-             (QStringList{QStringLiteral("quiz"), QStringLiteral("board")}));
-    QVERIFY(!SaltaAttivazione);
-    QCOMPARE(GiocatoreDiTurno, 2);
-    QVERIFY(!tabellone().TurnoInCorso);
-    QVERIFY(tabellone().cmdExit.isVisible());
+    chiusaConUnaAttivazione();
     QVERIFY(!FormCarte2Items::loaded());
 }
 
@@ -454,21 +418,19 @@ void TestCarte::brokenPhotoClosesAsAGiveUp()
     // Given up: no prize, no penalty, the turn passes, the board is free.
     QCOMPARE(tabellone().lblGruzzolo[1].caption(), QStringLiteral("13,00 €"));
     QCOMPARE(Posizione[1], 3);
-    QCOMPARE(attivazioni_.mid(attivazioni_.indexOf(QStringLiteral("quiz"))),
-             (QStringList{QStringLiteral("quiz"), QStringLiteral("board")}));
-    QVERIFY(!SaltaAttivazione);
-    QCOMPARE(GiocatoreDiTurno, 2);
-    QVERIFY(!tabellone().TurnoInCorso);
-    QVERIFY(tabellone().cmdExit.isVisible());
+    chiusaConUnaAttivazione();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!FormCarte4Items::loaded() && !FormCarte2Items::loaded());
 
     // The next player's dice close and the board starts his move as usual.
     tabellone().prove = Mossa::Prove{};
     TotaleDadi = 2;
-    random_->valori = {estrazione(0)};
+    random_->valori = {supporto::estrazioneProva(0)};
     attivazioni_.clear();
-    DadiFinti::get().show();
-    DadiFinti::get().unload();
+    // A window standing in for the dice: its closing starts the move.
+    supporto::Copertura::get().show();
+    supporto::Copertura::get().unload();
     QCOMPARE(attivazioni_.mid(0, 3), (QStringList{"other", "board", "other"}));
     QCOMPARE(Posizione[2], 2);
 }
@@ -476,7 +438,7 @@ void TestCarte::brokenPhotoClosesAsAGiveUp()
 void TestCarte::waitedSoundHoldsTheClock()
 {
     bool orologioFermo = false;
-    sounds_->durante = [&] {
+    sounds_->alSuono = [&](const QString&) {
         if (!FormCarte4Items::loaded())
             return; // the money display's count-up
         FormCarte4Items& f = FormCarte4Items::get();

@@ -32,11 +32,6 @@ namespace {
 
 supporto::Registratore* suoni = nullptr;
 
-int quante(const QString& nome)
-{
-    return int(suoni->nomi().count(nome));
-}
-
 // Runs `azione` once the window of class F is loaded and shown, from inside
 // the modal run that shows it, as a player acting on it would.
 template <class F>
@@ -69,7 +64,7 @@ FormQuabel& tabelloneInAttesa(int g)
 // by showing the dice gain, which plays "112".
 bool mossaPartita()
 {
-    return quante(QStringLiteral("112")) > 0;
+    return suoni->quante(QStringLiteral("112")) > 0;
 }
 
 // A clock that jumps an hour at every reading, so every pause ends at its
@@ -103,7 +98,6 @@ private slots:
     {
         OrologioASalti::allaPausa = nullptr;
         ui::resetForTests();
-        QLocale::setDefault(QLocale::c());
     }
 
     // --- The city card's rules -------------------------------------------------
@@ -202,7 +196,7 @@ private slots:
         suoni->calls.clear();
         Sorpresa = sorpresa;
         if (pacco >= 0)
-            supporto::usaCopione(std::deque<double>{(pacco + 0.5) / 9});
+            supporto::usaCopione(std::deque<double>{supporto::estrazione(pacco, 9)});
         const int corrente = giocatore == 0 ? 1 : giocatore;
         const Money prima = Gruzzolo[corrente];
 
@@ -251,9 +245,9 @@ private slots:
         QVERIFY(!mossaPartita());
         QTEST(t.lblGruzzolo[corrente].caption(), "soldi");
         QCOMPARE(suoni->nomi().mid(0, 1), QStringList{"104"});
-        QCOMPARE(quante(QStringLiteral("104")), 1);
-        QCOMPARE(quante(QStringLiteral("117")), pacco >= 0 ? 1 : 0);
-        QCOMPARE(quante(QStringLiteral("102")), 1);
+        QCOMPARE(suoni->quante(QStringLiteral("104")), 1);
+        QCOMPARE(suoni->quante(QStringLiteral("117")), pacco >= 0 ? 1 : 0);
+        QCOMPARE(suoni->quante(QStringLiteral("102")), 1);
         // Back to waiting for the current player.
         QVERIFY(!t.TurnoInCorso);
         QVERIFY(t.cmdExit.isVisible());
@@ -503,7 +497,7 @@ private slots:
         QVERIFY(!mossaPartita());
         QVERIFY(t.cmdExit.isVisible());
         QCOMPARE(Premio, Money::fromCents(537));
-        QCOMPARE(quante(QStringLiteral("106")), 1);
+        QCOMPARE(suoni->quante(QStringLiteral("106")), 1);
     }
 
     // --- The card-turn's rules ---------------------------------------------------------

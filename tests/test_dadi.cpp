@@ -26,12 +26,6 @@ Q_DECLARE_METATYPE(PosaDado)
 
 namespace {
 
-// A number in [0, 1) that a die reads as `valore`.
-double uniformePer(int valore)
-{
-    return (valore - 0.5) / 6;
-}
-
 // A sequence in short: "♪118" for a sound, "9F" for nine frames each
 // followed by the short pause, "0.5" for any other pause. A frame without
 // its short pause shows as "F!".
@@ -179,7 +173,8 @@ class TestDadi : public QObject {
         mod_Quabel::Ritratto = {0, 124, 130};
         FormQuabel::get();
         mod_Quabel::GiocatoreDiTurno = 0;
-        supporto::Copione* c = supporto::usaCopione(std::deque<double>{uniformePer(a), uniformePer(b)});
+        supporto::Copione* c =
+            supporto::usaCopione(std::deque<double>{supporto::estrazioneDado(a), supporto::estrazioneDado(b)});
         suoni_->suoni.clear();
         Dadi::get().show();
         QCOMPARE(c->rimasti(), std::size_t(0));

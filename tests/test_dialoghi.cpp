@@ -20,7 +20,6 @@
 
 #include "Supporto.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QtTest>
 
@@ -571,9 +570,7 @@ private slots:
         QTest::mousePress(bersaglio, b, {}, punto);
         // Only a left press hands the window to the pointer.
         QCOMPARE(ui::Stage::get().dragging == &f, trascina);
-        QMouseEvent muovi(QEvent::MouseMove, QPointF(punto + QPoint(30, 20)),
-                          QPointF(bersaglio->mapToGlobal(punto + QPoint(30, 20))), Qt::NoButton, b, {});
-        QApplication::sendEvent(bersaglio, &muovi);
+        supporto::muovi(bersaglio, punto + QPoint(30, 20), b);
         QTest::mouseRelease(bersaglio, b, {}, punto + QPoint(30, 20));
         QCOMPARE(f.pos(), trascina ? prima + QPoint(30, 20) : prima);
     }

@@ -13,7 +13,6 @@
 
 #include "Supporto.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,24 +50,6 @@ bool cattura(qint64 pid, int segnale)
             return (riga.mid(7).trimmed().toULongLong(nullptr, 16) >> (segnale - 1)) & 1U;
     }
     return false;
-}
-
-// A silent 16-bit mono WAV file of the given length.
-void scriviSilenzio(const QString& path, int secondi)
-{
-    constexpr quint32 rate = 44100;
-    const quint32 dati = rate * 2 * quint32(secondi);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dati);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dati;
-    f.write(QByteArray(int(dati), '\0'));
 }
 
 // The real program, beside the tests' folder.
@@ -197,7 +178,7 @@ void TestEndSignals::waitedSoundIsCutShort()
 {
     QTemporaryDir cartella;
     const QString lungo = cartella.filePath(QStringLiteral("lungo.wav"));
-    scriviSilenzio(lungo, 10);
+    QVERIFY(supporto::scriviSilenzio(lungo, 10));
     ui::SdlSoundBackend suoni;
     // The waited sound blocks the program's thread: the signal comes from
     // outside it.

@@ -54,15 +54,10 @@ QString testo(Money m)
     return QStringLiteral("%1%2.%3").arg(v < 0 ? "-" : "").arg(a / 10000).arg(a % 10000, 4, 10, QLatin1Char('0'));
 }
 
-// The draw that deals challenge r, and the one that draws event k first
-// in a fresh cycle.
-double prova(int r)
-{
-    return (r + 0.5) / 9.0;
-}
+// The draw that draws event k first in a fresh cycle.
 double evento(int k)
 {
-    return (k + 0.5) / 30.0;
+    return supporto::estrazione(k, 30);
 }
 
 // The board's countries, counted from its city list.
@@ -82,12 +77,6 @@ QMap<QString, int> cittaPerPaese()
     }
     return conta;
 }
-
-// The real monotonic clock, for pauses that take real time.
-struct OrologioVero : ui::Clock {
-    std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
-    QDateTime wallClock() override { return QDateTime::currentDateTime(); }
-};
 
 // A window to hold a label under test.
 class Foglio : public ui::FormOf<Foglio> {
@@ -157,7 +146,6 @@ private slots:
 
 private:
     FormQuabel& tabellone();
-    int suoni(const QString& nome) const;
     // A move of player g by d from where he stands, dealing the newspaper
     // with event k; `pagina` runs while the page is up, then closes it.
     void muoviConGiornale(int g, int d, int k, std::deque<double> altri = {},
@@ -178,10 +166,7 @@ void TestImprevisti::init()
     // The player's side of the gain display.
     giocatore_ = new QTimer(this);
     giocatore_->setInterval(0);
-    connect(giocatore_, &QTimer::timeout, this, [] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown())
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
-    });
+    connect(giocatore_, &QTimer::timeout, this, [] { supporto::chiudiVincita(); });
     giocatore_->start();
 }
 
@@ -190,7 +175,6 @@ void TestImprevisti::cleanup()
     delete giocatore_;
     giocatore_ = nullptr;
     ui::resetForTests();
-    QLocale::setDefault(QLocale::c());
 }
 
 FormQuabel& TestImprevisti::tabellone()
@@ -198,24 +182,11 @@ FormQuabel& TestImprevisti::tabellone()
     return FormQuabel::get();
 }
 
-int TestImprevisti::suoni(const QString& nome) const
-{
-    return int(suoni_->nomi().count(nome));
-}
-
 void TestImprevisti::muoviConGiornale(int g, int d, int k, std::deque<double> altri,
                                       std::function<void(FormImprevisti&)> pagina)
 {
-    FormQuabel& t = tabellone();
-    GiocatoreDiTurno = g;
-    TotaleDadi = d;
-    t.TurnoInCorso = true;
-    t.TimerCitta.stop();
-    t.TimerPrimo[1].stop();
-    t.TimerPrimo[2].stop();
-    t.cmdRitratto[1].hide();
-    t.cmdRitratto[2].hide();
-    caso_->valori = {prova(TipoImprevisto), evento(k)};
+    FormQuabel& t = supporto::mossaInCorso(g, d);
+    caso_->valori = {supporto::estrazioneProva(TipoImprevisto), evento(k)};
     caso_->valori.insert(caso_->valori.end(), altri.begin(), altri.end());
 
     // The reader closes the page once it is up.
@@ -799,7 +770,7 @@ void TestImprevisti::boardAppliesEvent()
     QCOMPARE(GruzzoloPrecedente[2], Gruzzolo[2]);
     QCOMPARE(GiocatoreDiTurno, turnoDopo);
     QCOMPARE(Sorpresa, turnoDopo != cur ? int(SorpresaTiraAncora) : int(SorpresaNessuna));
-    QTEST(suoni(QStringLiteral("123")), "suoni123");
+    QTEST(suoni_->quante(QStringLiteral("123")), "suoni123");
     // The tail's sound does not wait.
     QVERIFY(!suoni_->calls.back().wait);
     QCOMPARE(Posizione[cur], 30);
@@ -877,9 +848,9 @@ void TestImprevisti::moveDealsTransfer()
     QCOMPARE(t.lblGruzzolo[1].caption(), QStringLiteral("18,00 €"));
     QCOMPARE(t.lblGruzzolo[2].caption(), QStringLiteral("9,00 €"));
     QCOMPARE(t.lblGruzzolo[1].foreColor(), ui::Colour(0xFF00));
-    QCOMPARE(suoni(QStringLiteral("120")), 1);
-    QCOMPARE(suoni(QStringLiteral("105")), 1);
-    QCOMPARE(suoni(QStringLiteral("112")), 1);
+    QCOMPARE(suoni_->quante(QStringLiteral("120")), 1);
+    QCOMPARE(suoni_->quante(QStringLiteral("105")), 1);
+    QCOMPARE(suoni_->quante(QStringLiteral("112")), 1);
     QCOMPARE(Posizione[1], 14);
     QCOMPARE(GiocatoreDiTurno, 2);
     QVERIFY(!t.TurnoInCorso);
@@ -893,7 +864,7 @@ void TestImprevisti::moveDealsFlightWithNothingSlippingIn()
     FormQuabel& t = tabellone();
     // Real, short pauses: what arrives meanwhile must be dropped.
     ui::setPauseScale(0.005);
-    ui::setClock(std::make_unique<OrologioVero>());
+    ui::setClock(nullptr); // the built-in clock, real time
     for (int i = 1; i <= 40; ++i)
         t.Line1[i].show();
     Posizione[1] = 40;
@@ -923,7 +894,7 @@ void TestImprevisti::moveDealsFlightWithNothingSlippingIn()
     QCOMPARE(t.cmdcitta[44].backColor(), ui::Colour(0xFF0000));
     QCOMPARE(Gruzzolo[1], 13_euro);
     // One move, one hand-back, nothing else started.
-    QCOMPARE(suoni(QStringLiteral("112")), 1);
+    QCOMPARE(suoni_->quante(QStringLiteral("112")), 1);
     QVERIFY(!FormImprevisti::loaded());
     QVERIFY(!FormBanconote::loaded());
     QVERIFY(!SaltaAttivazione);
@@ -948,7 +919,7 @@ void TestImprevisti::moveDealsExtraRoll()
     QVERIFY(t.cmdRitratto[1].isVisible());
     QVERIFY(!t.cmdRitratto[2].isVisible());
     QVERIFY(!t.TurnoInCorso);
-    QCOMPARE(suoni(QStringLiteral("231")), 0);
+    QCOMPARE(suoni_->quante(QStringLiteral("231")), 0);
 }
 
 QTEST_MAIN(TestImprevisti)

@@ -19,14 +19,27 @@ using namespace mod_Messaggi;
 
 namespace {
 
-// Numbers in [0, 1) that a picker of n items reads as these items; a
-// picker that would draw for ever fails the test instead of hanging it.
+// A script of raw numbers; a picker that would draw for ever fails the
+// test instead of hanging it.
+void numeri(const QList<double>& valori)
+{
+    supporto::usaCopione(std::deque<double>(valori.begin(), valori.end()),
+                         "the random script ran out: the picker kept drawing");
+}
+
+// The numbers in [0, 1) that a picker of n items reads as these items.
+QList<double> estrazioni(int n, const QList<int>& items)
+{
+    QList<double> valori;
+    for (int k : items)
+        valori << supporto::estrazione(k, n);
+    return valori;
+}
+
+// A script that a picker of n items reads as these items.
 void copione(int n, const QList<int>& items)
 {
-    std::deque<double> valori;
-    for (int k : items)
-        valori.push_back((k + 0.5) / n);
-    supporto::usaCopione(std::move(valori), "the random script ran out: the picker kept drawing");
+    numeri(estrazioni(n, items));
 }
 
 struct Picker {
@@ -47,18 +60,6 @@ Picker picker(const QString& nome)
     if (nome == QLatin1String("ProvaCitta"))
         return {estraiCittaProvaCitta, NProvaCitta, RProvaCitta, {0, 20, 36, 54, 77, 78, 79, 80}};
     return {estraiDomandaProvaCapitali, NProvaCapitali, RProvaCapitali, {}};
-}
-
-// The number that a draw among `liberi` free items reads as the j-th of them.
-double traLiberi(int j, int liberi)
-{
-    return (j + 0.5) / liberi;
-}
-
-// A script of raw numbers.
-void numeri(std::deque<double> valori)
-{
-    supporto::usaCopione(std::move(valori), "the random script ran out: the picker kept drawing");
 }
 
 void denaroUguale(bool uguale)
@@ -106,62 +107,40 @@ private slots:
         denaroUguale(false);
     }
 
+    // Scripted draws give exactly the items they name. A draw that hits an
+    // item of the cycle (or a barred one) is followed by one draw among the
+    // items still free, in their order.
     void scriptedDrawsGiveExactItems_data()
-    {
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<bool>("denaroUguale");
-        QTest::addColumn<QList<int>>("estratti");
-        QTest::addColumn<QList<int>>("attesi");
-
-        QTest::newRow("ordering: the ninth set ends the cycle unseen")
-            << "Ordinamento" << false << (daA(0, 8) << 8) << (daA(0, 7) << 8);
-        QTest::newRow("four-card: the fortieth question ends the cycle unseen")
-            << "Carte4Items" << false << (daA(0, 39) << 39) << (daA(0, 38) << 39);
-        QTest::newRow("capitals: the thirty-fourth question ends the cycle unseen")
-            << "ProvaCapitali" << false << (daA(0, 33) << 33) << (daA(0, 32) << 33);
-        QTest::newRow("events 2-4 drawn on different money")
-            << "Imprevisto" << false << QList<int>{2, 3, 4} << QList<int>{2, 3, 4};
-        QTest::newRow("event 29 is the last one drawn")
-            << "Imprevisto" << false << QList<int>{29} << QList<int>{29};
-    }
-    void scriptedDrawsGiveExactItems()
-    {
-        QFETCH(QString, nome);
-        QFETCH(bool, denaroUguale);
-        QFETCH(QList<int>, estratti);
-        QFETCH(QList<int>, attesi);
-        const Picker p = picker(nome);
-        ::denaroUguale(denaroUguale);
-        copione(p.n, estratti);
-        QList<int> visti;
-        for (qsizetype i = 0; i < attesi.size(); ++i)
-            visti << p.estrai();
-        QCOMPARE(visti, attesi);
-    }
-
-    // A draw that hits an item of the cycle (or a barred one) is followed by
-    // one draw among the items still free, in their order.
-    void takenItemGivesWayToADrawAmongTheFree_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<bool>("denaroUguale");
         QTest::addColumn<QList<double>>("valori");
         QTest::addColumn<QList<int>>("attesi");
 
+        QTest::newRow("ordering: the ninth set ends the cycle unseen")
+            << "Ordinamento" << false << estrazioni(NOrdinamento, daA(0, 8) << 8) << (daA(0, 7) << 8);
+        QTest::newRow("four-card: the fortieth question ends the cycle unseen")
+            << "Carte4Items" << false << estrazioni(NCarte4Items, daA(0, 39) << 39) << (daA(0, 38) << 39);
+        QTest::newRow("capitals: the thirty-fourth question ends the cycle unseen")
+            << "ProvaCapitali" << false << estrazioni(NProvaCapitali, daA(0, 33) << 33) << (daA(0, 32) << 33);
+        QTest::newRow("events 2-4 drawn on different money")
+            << "Imprevisto" << false << estrazioni(NImprevisti, {2, 3, 4}) << QList<int>{2, 3, 4};
+        QTest::newRow("event 29 is the last one drawn")
+            << "Imprevisto" << false << estrazioni(NImprevisti, {29}) << QList<int>{29};
         // Sets 0..8; after 2 the free ones are 0 1 3 4 5 6 7 8, after 4 too
         // 0 1 3 5 6 7 8.
         QTest::newRow("ordering: a set of this cycle")
             << "Ordinamento" << false
-            << QList<double>{2.5 / 9, 2.5 / 9, traLiberi(3, 8), 4.5 / 9, traLiberi(6, 7)}
+            << QList<double>{2.5 / 9, 2.5 / 9, supporto::estrazione(3, 8), 4.5 / 9, supporto::estrazione(6, 7)}
             << QList<int>{2, 4, 8};
         // 92 squares are free; square 5 is the fifth of them.
         QTest::newRow("city test: a barred square")
-            << "ProvaCitta" << false << QList<double>{0.5 / 100, traLiberi(4, 92)} << QList<int>{5};
+            << "ProvaCitta" << false << QList<double>{0.5 / 100, supporto::estrazione(4, 92)} << QList<int>{5};
         // 27 events are free: 0 1 5 6 7 8 9 10 ...; 10 is the eighth.
         QTest::newRow("events 2-4 barred on equal money")
-            << "Imprevisto" << true << QList<double>{2.5 / 30, traLiberi(7, 27)} << QList<int>{10};
+            << "Imprevisto" << true << QList<double>{2.5 / 30, supporto::estrazione(7, 27)} << QList<int>{10};
     }
-    void takenItemGivesWayToADrawAmongTheFree()
+    void scriptedDrawsGiveExactItems()
     {
         QFETCH(QString, nome);
         QFETCH(bool, denaroUguale);
@@ -169,7 +148,7 @@ private slots:
         QFETCH(QList<int>, attesi);
         const Picker p = picker(nome);
         ::denaroUguale(denaroUguale);
-        numeri(std::deque<double>(valori.begin(), valori.end()));
+        numeri(valori);
         QList<int> visti;
         for (qsizetype i = 0; i < attesi.size(); ++i)
             visti << p.estrai();
@@ -261,7 +240,7 @@ private slots:
             QCOMPARE(estraiCittaProvaCitta(), liberi[i]);
         // The 90th square restarts the cycle; the barred ones stay barred:
         // a draw of square 0 gives way to one among the 92 free squares.
-        numeri({(liberi[89] + 0.5) / NProvaCitta, 0.5 / NProvaCitta, traLiberi(0, 92)});
+        numeri({supporto::estrazione(liberi[89], NProvaCitta), 0.5 / NProvaCitta, supporto::estrazione(0, 92)});
         QCOMPARE(estraiCittaProvaCitta(), liberi[0]);
         QCOMPARE(ContaProvaCitta, 1);
     }
@@ -270,12 +249,12 @@ private slots:
     {
         denaroUguale(true);
         // 27 free events: 0 1 5 6 7 8 9 10 ...; 10 is the eighth.
-        numeri({2.5 / NImprevisti, traLiberi(7, 27)});
+        numeri({2.5 / NImprevisti, supporto::estrazione(7, 27)});
         QCOMPARE(estraiNumeroImprevisto(), 10);
         // The money differs now, yet 2, 3 and 4 stay out of this cycle:
         // 26 free events, 11 the eighth of them.
         denaroUguale(false);
-        numeri({3.5 / NImprevisti, traLiberi(7, 26)});
+        numeri({3.5 / NImprevisti, supporto::estrazione(7, 26)});
         QCOMPARE(estraiNumeroImprevisto(), 11);
         QList<int> resto;
         for (int k = 0; k < NImprevisti; ++k)
@@ -304,7 +283,7 @@ private slots:
             QCOMPARE(estraiNumeroImprevisto(), k);
         // A new cycle, with 2, 3 and 4 barred again: 9 is the seventh of
         // the 27 free events.
-        numeri({3.5 / NImprevisti, traLiberi(6, 27)});
+        numeri({3.5 / NImprevisti, supporto::estrazione(6, 27)});
         QCOMPARE(estraiNumeroImprevisto(), 9);
         QCOMPARE(ContaImprevisti, 1);
         QVERIFY(UsatiImprevisti[2] && UsatiImprevisti[3] && UsatiImprevisti[4]);

@@ -6,7 +6,6 @@
 #include "board/Premiazione.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
-#include "stops/FormBanconote.h"
 #include "ui/Blit.h"
 #include "ui/Program.h"
 #include "ui/Resources.h"
@@ -28,13 +27,6 @@ namespace {
 // What the player does when the award dialog shows: a choice 1 to 6, or
 // NessunaScelta to close it with no choice made.
 constexpr int NessunaScelta = 0;
-
-// A window that only closes again, giving the board an activation with no
-// flag set.
-class Copertura : public ui::FormOf<Copertura> {
-public:
-    Copertura() : FormOf(100, 100) {}
-};
 
 QImage comeSchermo(const QImage& img)
 {
@@ -77,7 +69,6 @@ private:
     FormQuabel& tabellone() { return FormQuabel::get(); }
     // Runs the ceremony as the move engine would, up to the program's end.
     void cerimonia();
-    int suoni(const QString& nome, bool attesi = false) const;
 
     supporto::Registratore* sounds_ = nullptr;
     supporto::Copione* random_ = nullptr;
@@ -125,11 +116,8 @@ void TestPremiazione::init()
     giocatore_ = new QTimer(this);
     giocatore_->setInterval(0);
     connect(giocatore_, &QTimer::timeout, this, [this] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
-            ++banconote_;
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
+        if (supporto::chiudiVincita([this] { ++banconote_; }))
             return;
-        }
         if (!FormPremiazione::loaded() || !FormPremiazione::get().isShown())
             return;
         ++mostrate_;
@@ -157,7 +145,6 @@ void TestPremiazione::cleanup()
     delete giocatore_;
     giocatore_ = nullptr;
     ui::resetForTests();
-    QLocale::setDefault(QLocale::c());
 }
 
 void TestPremiazione::cerimonia()
@@ -168,14 +155,6 @@ void TestPremiazione::cerimonia()
     QVERIFY(!esaurito_);
     QCOMPARE(fine_, 1);
     QVERIFY(ui::ending());
-}
-
-int TestPremiazione::suoni(const QString& nome, bool attesi) const
-{
-    const QString path = percorsoSuono(nome);
-    return int(std::count_if(sounds_->calls.begin(), sounds_->calls.end(), [&](const auto& c) {
-        return c.path == path && (!attesi || c.wait);
-    }));
 }
 
 // ---------------------------------------------------------------------------
@@ -292,7 +271,7 @@ void TestPremiazione::dialogLoadsOnceOverTheBoard()
             return;
         FormPremiazione& f = FormPremiazione::get();
         posti << f.geometry();
-        inni = suoni(QStringLiteral("inno"));
+        inni = sounds_->quante(QStringLiteral("inno"));
         if (figure.isEmpty()) {
             for (int i = 1; i <= 6; ++i) {
                 figure << comeSchermo(f.cmdRisposta[i].picture());
@@ -393,7 +372,7 @@ void TestPremiazione::eachChoiceDrawsAndPays()
     if (scelta == SceltaPremio500) {
         // The winner's label counts up over the last 20 euro, then the closing sound.
         QCOMPARE(GruzzoloPrecedente[vincitore], Gruzzolo[vincitore] - 20_euro);
-        QCOMPARE(suoni(QStringLiteral("123"), true), 1);
+        QCOMPARE(sounds_->quante(QStringLiteral("123"), true), 1);
     }
 }
 
@@ -416,7 +395,7 @@ void TestPremiazione::giftRecoloursWhenTheLeadChanges()
     QCOMPARE(Gruzzolo[2], 70_euro);
     QCOMPARE(colori, (QList<ui::Colour>{0xFF, 0xFF00}));
     // Both labels at once: no count-up, so no waited sound.
-    QCOMPARE(suoni(QStringLiteral("123"), true), 0);
+    QCOMPARE(sounds_->quante(QStringLiteral("123"), true), 0);
 }
 
 void TestPremiazione::choicesTakenStayHiddenAfterNo()
@@ -445,7 +424,7 @@ void TestPremiazione::choicesTakenStayHiddenAfterNo()
     // The dialog came back after each no.
     QCOMPARE(mostrate_, 9);
     QCOMPARE(Risposta, int(ui::MsgBoxYes));
-    QCOMPARE(suoni(QStringLiteral("inno")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("inno")), 1);
 }
 
 void TestPremiazione::specialPrizesDifferInARow_data()
@@ -489,7 +468,7 @@ void TestPremiazione::specialPrizesDifferInARow()
         const int k = premi[n];
         QCOMPARE(disegnati[n], conSprite(sfondo, 346 + 2 * k, 347 + 2 * k, 0, 0));
     }
-    QCOMPARE(suoni(QStringLiteral("117")), premi.size());
+    QCOMPARE(sounds_->quante(QStringLiteral("117")), premi.size());
     QCOMPARE(random_->rimasti(), std::size_t(0));
 }
 
@@ -519,7 +498,7 @@ void TestPremiazione::noChoiceOffersTheDialogAgain()
     cerimonia();
 
     QCOMPARE(mostrate_, 3);
-    QCOMPARE(suoni(QStringLiteral("101")), 1);
+    QCOMPARE(sounds_->quante(QStringLiteral("101")), 1);
 }
 
 void TestPremiazione::noMoveStartsDuringTheCeremony()
@@ -540,8 +519,8 @@ void TestPremiazione::noMoveStartsDuringTheCeremony()
     random_->valori = {0.0};
     allaDomanda_ = [] {
         // A window closing over the board with no flag set starts nothing either.
-        Copertura::get().show();
-        Copertura::get().unload();
+        supporto::Copertura::get().show();
+        supporto::Copertura::get().unload();
     };
     scelte_ = {SceltaEsci, SceltaTrofeo, SceltaEsci, SceltaEsci};
     risposte_ = {ui::MsgBoxNo, ui::MsgBoxNo, ui::MsgBoxYes};
@@ -550,8 +529,8 @@ void TestPremiazione::noMoveStartsDuringTheCeremony()
     t.cmdRitratto[2].hide();
 
     // The dice window's closing is what starts the move.
-    Copertura::get().show();
-    ui::dispatch([] { Copertura::get().unload(); });
+    supporto::Copertura::get().show();
+    ui::dispatch([] { supporto::Copertura::get().unload(); });
 
     QVERIFY(!esaurito_);
     QCOMPARE(fine_, 1);
@@ -559,7 +538,7 @@ void TestPremiazione::noMoveStartsDuringTheCeremony()
     QCOMPARE(banconote_, 1);
     QCOMPARE(Posizione[1], 99);
     QCOMPARE(Gruzzolo[1], 10_euro + 6_euro + 5_euro);
-    QCOMPARE(suoni(QStringLiteral("116")), 4);
+    QCOMPARE(sounds_->quante(QStringLiteral("116")), 4);
     QCOMPARE(mostrate_, 4);
 }
 

@@ -7,7 +7,6 @@
 #include "board/Mossa.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
-#include "stops/FormBanconote.h"
 #include "stops/FormBonus.h"
 #include "stops/FormProvaCapitali.h"
 #include "stops/FormProvaCitta.h"
@@ -17,7 +16,6 @@
 #include "Supporto.h"
 
 #include <QFile>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,14 +63,6 @@ ui::ControlArray<ui::Button>& bottoni(Test t)
     if (t == Test::Citta)
         return FormProvaCitta::get().cmdcitta;
     return FormProvaCapitali::get().cmdcitta;
-}
-
-// A move of the pointer over a widget, no button held.
-void muoviSopra(QWidget* w, QPoint at)
-{
-    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
 }
 
 // What the player does in the test window.
@@ -342,16 +332,16 @@ void TestProveMappa::capitalTestNamesTheHoveredCity()
     QVERIFY(!f.LblCitta.isVisible());
     QCOMPARE(f.LblCitta.bounds().topLeft(), QPoint(0, 0));
 
-    muoviSopra(&f.cmdcitta[3], QPoint(7, 7));
+    supporto::muovi(&f.cmdcitta[3], QPoint(7, 7));
     QCOMPARE(f.LblCitta.caption(), QStringLiteral("Roma"));
     QVERIFY(!f.LblCitta.isVisible());
     QCOMPARE(f.cmdcitta[3].cursor().shape(), Qt::BitmapCursor);
 
-    muoviSopra(&f, QPoint(400, 300));
+    supporto::muovi(&f, QPoint(400, 300));
     QCOMPARE(f.LblCitta.caption(), QString());
     QVERIFY(f.LblCitta.isVisible());
 
-    muoviSopra(&f.cmdcitta[17], QPoint(3, 3));
+    supporto::muovi(&f.cmdcitta[17], QPoint(3, 3));
     QCOMPARE(f.LblCitta.caption(), QStringLiteral("Madrid"));
     QVERIFY(f.LblCitta.isVisible());
     QCOMPARE(f.LblCitta.bounds().topLeft(), QPoint(0, 0));
@@ -360,11 +350,11 @@ void TestProveMappa::capitalTestNamesTheHoveredCity()
     // The question and penalty lines and the name itself are no bare map.
     for (const QRect riga : {f.LblDomanda.bounds(), f.LblInfo.bounds(), f.LblCitta.bounds()}) {
         QVERIFY(!riga.isEmpty());
-        muoviSopra(&f, riga.center());
+        supporto::muovi(&f, riga.center());
         QCOMPARE(f.LblCitta.caption(), QStringLiteral("Madrid"));
     }
 
-    muoviSopra(&f, QPoint(500, 100));
+    supporto::muovi(&f, QPoint(500, 100));
     QCOMPARE(f.LblCitta.caption(), QString());
     // Hovering changes no focus: the square buttons only change the pointer.
     QVERIFY(!f.cmdcitta[17].hasFocus());
@@ -412,20 +402,14 @@ void TestProveMappa::endingsThroughTheMove()
     t.prove = Mossa::proveDelGioco();
     Posizione[1] = 10;
     t.PosizionePrecedente[1] = 10;
-    GiocatoreDiTurno = 1;
-    TotaleDadi = 4;
-    t.TurnoInCorso = true;
-    t.TimerCitta.stop();
-    t.TimerPrimo[1].stop();
-    t.TimerPrimo[2].stop();
-    t.cmdRitratto[1].hide();
-    t.cmdRitratto[2].hide();
+    supporto::mossaInCorso(1, 4);
 
     // The deal (3 or 4), the picker's item (Lione; the capital of Spain,
     // square 17), then whatever the bonus draws.
     const int r = test == Test::Citta ? TipoProvaCitta : TipoProvaCapitali;
-    const double item = test == Test::Citta ? 11.5 / 100 : 1.5 / 35;
-    supporto::usaCopione(supporto::Copione::Riserva{0.3}, std::deque<double>{(r + 0.5) / 9, item});
+    const double item = test == Test::Citta ? supporto::estrazione(11, 100) : supporto::estrazione(1, 35);
+    supporto::usaCopione(supporto::Copione::Riserva{0.3},
+                         std::deque<double>{supporto::estrazioneProva(r), item});
     const int giusta = test == Test::Citta ? 11 : 17;
 
     int azioni = 0;
@@ -436,10 +420,8 @@ void TestProveMappa::endingsThroughTheMove()
     QTimer giocatore;
     giocatore.setInterval(0);
     connect(&giocatore, &QTimer::timeout, this, [&] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
+        if (supporto::chiudiVincita())
             return;
-        }
         if (FormBonus::loaded() && FormBonus::get().isShown()) {
             ++bonusAperti;
             QVERIFY(!t.cmdExit.isVisible());

@@ -2,34 +2,11 @@
 // that cannot be played gives the default sound.
 #include "ui/Audio.h"
 
+#include "Supporto.h"
+
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstdint>
-#include <fstream>
-
-namespace {
-
-// A mono 16-bit silent WAV of the given length.
-QString writeWav(const QString& dir, double seconds)
-{
-    const std::uint32_t rate = 22050;
-    const auto frames = std::uint32_t(rate * seconds);
-    const std::uint32_t data = frames * 2;
-    const QString path = dir + "/t.wav";
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4); u32(36 + data); out.write("WAVE", 4);
-    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    out.write("data", 4); u32(data);
-    std::vector<char> zeros(data, 0);
-    out.write(zeros.data(), std::streamsize(zeros.size()));
-    return path;
-}
-
-} // namespace
 
 class TestSoundBackend : public QObject {
     Q_OBJECT
@@ -37,7 +14,8 @@ private slots:
     void waitingLastsTheSoundAndStartingDoesNot()
     {
         QTemporaryDir dir;
-        const QString wav = writeWav(dir.path(), 0.3);
+        const QString wav = dir.filePath(QStringLiteral("t.wav"));
+        QVERIFY(supporto::scriviSilenzio(wav, 0.3));
         ui::SdlSoundBackend sound;
         QElapsedTimer t;
         t.start();

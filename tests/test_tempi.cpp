@@ -4,7 +4,6 @@
 #include "board/FormQuabel.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
-#include "stops/FormBanconote.h"
 #include "ui/Services.h"
 
 #include "Supporto.h"
@@ -18,12 +17,6 @@ using namespace mod_Quabel;
 using namespace mod_Messaggi;
 
 namespace {
-
-// The uniform number that makes a die show v.
-double faccia(int v)
-{
-    return (v - 1 + 0.5) / 6.0;
-}
 
 QList<double> ripetuto(double secondi, int volte)
 {
@@ -70,10 +63,7 @@ void TestTempi::init()
     // The player takes the dice gain as soon as it shows.
     giocatore_ = new QTimer(this);
     giocatore_->setInterval(0);
-    connect(giocatore_, &QTimer::timeout, this, [] {
-        if (FormBanconote::loaded() && FormBanconote::get().isShown())
-            QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
-    });
+    connect(giocatore_, &QTimer::timeout, this, [] { supporto::chiudiVincita(); });
     giocatore_->start();
     FormQuabel& t = FormQuabel::get();
     // No challenge windows: every move ends as a give-up.
@@ -105,7 +95,7 @@ void TestTempi::rollLastsItsFrames()
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(double, secondi);
-    random_->valori = {faccia(a), faccia(b)};
+    random_->valori = {supporto::estrazioneDado(a), supporto::estrazioneDado(b)};
 
     Dadi::get().show();
 

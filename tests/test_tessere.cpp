@@ -7,7 +7,6 @@
 #include "board/Mossa.h"
 #include "state/mod_Messaggi.h"
 #include "state/mod_Quabel.h"
-#include "stops/FormBanconote.h"
 #include "stops/FormProvaOrdinamento.h"
 #include "stops/FormProvaPuzzle.h"
 #include "stops/Tessere.h"
@@ -19,7 +18,6 @@
 
 #include "Supporto.h"
 
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -37,28 +35,7 @@ namespace {
 
 const QString Penalita = QStringLiteral("Se non ci riesci restituisci 7 euro e torni a Roma");
 
-// Records the sounds and, as a waited one starts, runs what the test wants
-// to look at while it plays (the window as the player sees it then).
-class Orecchio : public supporto::Registratore {
-public:
-    void play(const QString& path, bool wait) override
-    {
-        Registratore::play(path, wait);
-        if (wait && alSuono)
-            alSuono(QFileInfo(path).completeBaseName());
-    }
-    std::function<void(const QString&)> alSuono;
-};
-
-Orecchio* suoni = nullptr;
-
-// A move sent as the window system would: with the buttons held, if any.
-void muovi(QWidget* w, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
+supporto::Orecchio* suoni = nullptr;
 
 // The player's drag of the tile of cell `da` onto cell `a` of a window's
 // engine: press and release on the cell, a move over the tile, a click.
@@ -70,7 +47,7 @@ void sposta(F& f, int da, int a)
     QTest::mousePress(&f.Picture2[da], Qt::LeftButton, {}, presa);
     QTest::mouseRelease(&f.Picture2[da], Qt::LeftButton, {}, presa);
     const QPoint passo = tessere::posizioneCella(g, a) - tessere::posizioneCella(g, da);
-    muovi(&f.picTassello, presa + passo);
+    supporto::muovi(&f.picTassello, presa + passo);
     QTest::mouseClick(&f.picTassello, Qt::LeftButton, {}, presa);
 }
 
@@ -98,7 +75,7 @@ class TestTessere : public QObject {
 private slots:
     void init()
     {
-        suoni = supporto::ripartenza<Orecchio>();
+        suoni = supporto::ripartenza<supporto::Orecchio>();
         supporto::usaCopione(supporto::Copione::Riserva{0.0});
         Colore[1] = QStringLiteral("65280");
         Colore[2] = QStringLiteral("65535");
@@ -416,7 +393,7 @@ private slots:
         QTest::mouseClick(&f.Picture2[8], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.motore.CellaOrigine, 0);
         // The tile follows with the pointer at the grab offset, onto cell 8.
-        muovi(&f.picTassello, QPoint(50 + 480, 40 + 360));
+        supporto::muovi(&f.picTassello, QPoint(50 + 480, 40 + 360));
         QCOMPARE(f.picTassello.pos(), QPoint(528, 396));
         QTest::mouseClick(&f.picTassello, Qt::LeftButton, {}, QPoint(50, 40));
         QVERIFY(!f.motore.TasselloSollevato);
@@ -470,8 +447,8 @@ private slots:
         QVERIFY(!f.motore.TasselloSollevato);
         QVERIFY(ui::cursorClip().isNull());
         // The centre keeps the plain arrow; the others show the hand.
-        muovi(&f.Picture2[4], QPoint(20, 20));
-        muovi(&f.Picture2[3], QPoint(20, 20));
+        supporto::muovi(&f.Picture2[4], QPoint(20, 20));
+        supporto::muovi(&f.Picture2[3], QPoint(20, 20));
         QVERIFY(!f.Picture2[4].testAttribute(Qt::WA_SetCursor));
         QVERIFY(f.Picture2[3].testAttribute(Qt::WA_SetCursor));
     }
@@ -484,9 +461,9 @@ private slots:
         QTest::mouseRelease(&f.Picture2[5], Qt::LeftButton, {}, QPoint(30, 90));
         // The real pointer far below and right of the window: the tile stops
         // at the board's corner; far up and left: at the other corner.
-        muovi(&f.picTassello, QPoint(3000, 3000));
+        supporto::muovi(&f.picTassello, QPoint(3000, 3000));
         QCOMPARE(QPoint(f.motore.XTassello, f.motore.YTassello), QPoint(360, 240));
-        muovi(&ui::screen(), QPoint(0, 0));
+        supporto::muovi(&ui::screen(), QPoint(0, 0));
         QCOMPARE(QPoint(f.motore.XTassello, f.motore.YTassello), QPoint(0, 0));
         // The board is bordered: the tile lies inside the border.
         QCOMPARE(f.picTassello.pos(), QPoint(1, 1));
@@ -501,7 +478,7 @@ private slots:
         f.show();
         QTest::mousePress(&f.Picture2[2], Qt::LeftButton, {}, QPoint(60, 60));
         QTest::mouseRelease(&f.Picture2[2], Qt::LeftButton, {}, QPoint(60, 60));
-        muovi(&f.cmdRisposta, QPoint(27, 41));
+        supporto::muovi(&f.cmdRisposta, QPoint(27, 41));
         QTest::mouseClick(&f.cmdRisposta, Qt::LeftButton, {}, QPoint(27, 41));
         QVERIFY(FormProvaPuzzle::loaded());
         QVERIFY(!f.motore.TasselloSollevato);
@@ -509,7 +486,7 @@ private slots:
         // A press over the board beneath the window is held too.
         QTest::mousePress(&f.Picture2[2], Qt::LeftButton, {}, QPoint(60, 60));
         QTest::mouseRelease(&f.Picture2[2], Qt::LeftButton, {}, QPoint(60, 60));
-        muovi(&FormQuabel::get(), QPoint(5, 5));
+        supporto::muovi(&FormQuabel::get(), QPoint(5, 5));
         QTest::mouseClick(&FormQuabel::get(), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!f.motore.TasselloSollevato);
         QVERIFY(FormProvaPuzzle::loaded());
@@ -574,7 +551,7 @@ private slots:
         QPoint visto;
         if (!ui::ending()) {
             FormQuabel::get().onMouseMove = [&visto](int, int, int x, int y) { visto = QPoint(x, y); };
-            muovi(&FormQuabel::get(), QPoint(790, 590));
+            supporto::muovi(&FormQuabel::get(), QPoint(790, 590));
             QCOMPARE(visto, QPoint(790, 590));
         }
     }
@@ -790,9 +767,9 @@ private slots:
         QTimer giocatore;
         giocatore.setInterval(0);
         connect(&giocatore, &QTimer::timeout, this, [&] {
-            if (FormBanconote::loaded() && FormBanconote::get().isShown()) {
-                QTest::mouseClick(&FormBanconote::get().cmdRisposta, Qt::LeftButton);
-            } else if (FormProvaOrdinamento::loaded() && FormProvaOrdinamento::get().isShown()) {
+            if (supporto::chiudiVincita())
+                return;
+            if (FormProvaOrdinamento::loaded() && FormProvaOrdinamento::get().isShown()) {
                 FormProvaOrdinamento& f = FormProvaOrdinamento::get();
                 if (azione == "rinuncia")
                     QTest::mouseClick(&f.cmdRisposta, Qt::LeftButton);
@@ -815,7 +792,7 @@ private slots:
         t.TurnoInCorso = true;
         // The deal, then a constant 0: the puzzle comes in order and needs a
         // swap there and back.
-        supporto::usaCopione(supporto::Copione::Riserva{0.0}, std::deque<double>{(r + 0.5) / 9.0});
+        supporto::usaCopione(supporto::Copione::Riserva{0.0}, std::deque<double>{supporto::estrazioneProva(r)});
         t.AggiornaPosizioniSulPercorso();
         giocatore.stop();
 

@@ -10,7 +10,6 @@
 
 #include "Supporto.h"
 
-#include <QMouseEvent>
 #include <QtTest>
 
 namespace {
@@ -41,13 +40,6 @@ public:
     ui::Label label{this};
 };
 
-// A move with the left button held (or none), sent as the window system would.
-void muovi(QWidget* w, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
 } // namespace
 
 class TestTrascinamento : public QObject {
@@ -67,7 +59,7 @@ private slots:
         f.button.onMouseDown = [&f](int, int, int, int) { f.beginDrag(); };
         QTest::mousePress(&f.button, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(f.button.isDown());
-        muovi(&f.button, QPoint(25, 35), Qt::LeftButton);
+        supporto::muovi(&f.button, QPoint(25, 35), Qt::LeftButton);
         QCOMPARE(f.pos(), QPoint(20, 30));
         QTest::mouseRelease(&f.button, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!f.button.isDown());
@@ -82,13 +74,13 @@ private slots:
     {
         Finestra& f = Finestra::get();
         QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(110, 105));
-        muovi(&f, QPoint(130, 125), Qt::LeftButton);
+        supporto::muovi(&f, QPoint(130, 125), Qt::LeftButton);
         QCOMPARE(f.pos(), QPoint(20, 20));
         QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(110, 105));
         QVERIFY(!journal.contains("label.click"));
         journal.clear();
         // Moves far from the label are the surface's again.
-        muovi(&f, QPoint(350, 30), Qt::NoButton);
+        supporto::muovi(&f, QPoint(350, 30));
         QCOMPARE(journal, QStringList{"surface.move"});
     }
 
@@ -110,15 +102,15 @@ private slots:
         ui::clipCursor(QRect(QPoint(250, 180), QPoint(290, 220)));
         QTest::mousePress(&f.button, Qt::LeftButton, {}, QPoint(5, 5));
         // The real pointer comes into the rectangle over the window itself.
-        muovi(&f, QPoint(260, 200), Qt::LeftButton);
-        muovi(&f.button, QPoint(500, 500), Qt::LeftButton);
+        supporto::muovi(&f, QPoint(260, 200), Qt::LeftButton);
+        supporto::muovi(&f.button, QPoint(500, 500), Qt::LeftButton);
         QTest::mouseRelease(&f.button, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(journal, (QStringList{"inside.down 1 50,30", "inside.move 60,50", "inside.move 90,70",
                                        "inside.up 50,30"}));
         // Released: the pointer's moves outside are held but go where it rests.
         journal.clear();
         ui::releaseCursor();
-        muovi(&f, QPoint(390, 10), Qt::NoButton);
+        supporto::muovi(&f, QPoint(390, 10));
         QCOMPARE(journal, QStringList{"surface.move"});
     }
 

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -145,13 +144,6 @@ public:
     }
     ui::Label city{this};
 };
-
-void moveMouse(QWidget& w, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &move);
-}
 
 // Text reaching a name box the other ways a keyboard or a mouse gives it.
 void giveText(QLineEdit& box, const QString& how)
@@ -362,10 +354,10 @@ private slots:
     {
         Labelled& l = Labelled::get();
         l.show();
-        moveMouse(l, l.city.bounds().center());
+        supporto::muovi(&l, l.city.bounds().center());
         QCOMPARE(l.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(l.cursor().hotSpot(), QPoint(12, 1));
-        moveMouse(l, QPoint(5, 5));
+        supporto::muovi(&l, QPoint(5, 5));
         QCOMPARE(l.cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -655,12 +647,12 @@ private slots:
             QTest::mouseRelease(&b, Qt::RightButton, {}, QPoint(7, 7));
             QCOMPARE(journal, (QStringList{"button.down", "button.up"}));
         } else {
-            moveMouse(b, QPoint(7, 7));
+            supporto::muovi(&b, QPoint(7, 7));
             QCOMPARE(journal, QStringList{"button.move"});
         }
         // The window still has its own mouse where no control is.
         journal.clear();
-        moveMouse(u, QPoint(200, 200));
+        supporto::muovi(&u, QPoint(200, 200));
         QCOMPARE(journal, QStringList{"Under.move"});
     }
 
@@ -717,14 +709,10 @@ private slots:
         d.show();
         d.ok.onMouseDown = [&d](int, int, int, int) { d.beginDrag(); };
         QTest::mousePress(&d.ok, Qt::LeftButton, {}, QPoint(10, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), d.ok.mapToGlobal(QPointF(30, 40)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&d.ok, &move);
+        supporto::muovi(&d.ok, QPoint(30, 40), Qt::LeftButton);
         QCOMPARE(d.pos(), QPoint(120, 130));
         QTest::mouseRelease(&d.ok, Qt::LeftButton, {}, QPoint(30, 40));
-        QMouseEvent after(QEvent::MouseMove, QPointF(60, 60), d.ok.mapToGlobal(QPointF(60, 60)), Qt::NoButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&d.ok, &after);
+        supporto::muovi(&d.ok, QPoint(60, 60), Qt::LeftButton);
         QCOMPARE(d.pos(), QPoint(120, 130));
     }
 
@@ -736,12 +724,10 @@ private slots:
         QPoint seen;
         u.onMouseMove = [&seen](int, int, int x, int y) { seen = QPoint(x, y); };
         ui::clipCursor(QRect(100, 100, 50, 50));
-        QMouseEvent far(QEvent::MouseMove, QPointF(300, 20), u.mapToGlobal(QPointF(300, 20)), Qt::NoButton,
-                        Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&u, &far);
+        supporto::muovi(&u, QPoint(300, 20));
         QCOMPARE(seen, QPoint(149, 100));
         ui::releaseCursor();
-        QCoreApplication::sendEvent(&u, &far);
+        supporto::muovi(&u, QPoint(300, 20));
         QCOMPARE(seen, QPoint(300, 20));
     }
 
